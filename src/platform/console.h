@@ -1,0 +1,45 @@
+#pragma once
+// The console: keys from the keyboard, a typed line with echo on the graphics screen, and text
+// on the standard output. Keys typed ahead are queued (up to console_queue_capacity codes) and
+// reach the next read; none is discarded while there is room.
+//
+// Key codes are those of the classic PC console: a character gives its Latin-1 code, Enter 13,
+// Esc 27, Backspace 8, Tab 9; a key without a character gives two codes, 0 and its scan code.
+// docs/keys.md has the table.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/display.h"
+
+inline constexpr size_t console_queue_capacity = 1024;
+inline constexpr int key_escape = 27;
+inline constexpr int key_enter = 13;
+inline constexpr int key_backspace = 8;
+
+// Waits for one key and returns its code, 0–255, without echo. Closing the window while it
+// waits ends the program with status 1.
+int read_key();
+
+// Places the text cursor of read_line: 1-based column and row of 8×16 cells (80 × 30).
+void place_cursor(int column, int row);
+
+// Reads one line with echo at the text cursor, into buffer, zero-terminated, without the line
+// end. Keeps at most capacity - 1 characters and refuses further ones. Backspace removes the
+// last character and blanks its cell. The echo never wraps and never leaves the screen.
+void read_line(char* buffer, size_t capacity);
+
+// Writes text to the standard output and flushes it.
+void write_stdout(const char* text);
+
+// After graphics are closed: one key from the terminal without echo when the standard input is
+// a terminal; returns at once with -1 when it is not.
+int read_terminal_key();
+
+// The key codes one event gives: count is 0 (nothing, e.g. a character outside Latin-1),
+// 1 or 2.
+struct key_codes {
+    int count = 0;
+    uint8_t codes[2] = {0, 0};
+};
+key_codes codes_for_event(const display::event& event);

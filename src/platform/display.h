@@ -1,0 +1,64 @@
+#pragma once
+// The seam between the program and a display backend (the SDL2 window or the headless twin
+// used by the tests). It is deliberately narrow: a frame goes out, events and time come in.
+// Nothing above it knows which backend is linked, and nothing above it includes SDL.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace display {
+
+struct rgb {
+    uint8_t r, g, b;
+};
+
+// Keys that carry no character. The console turns them into key codes.
+enum class key : uint8_t {
+    enter,
+    escape,
+    backspace,
+    tab,
+    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+    up, down, left, right,
+    home, end, page_up, page_down, insert, del,
+};
+
+struct event {
+    enum class kind : uint8_t {
+        timeout,    // the deadline passed with nothing to report
+        text,       // a typed character, as a Unicode code point
+        named_key,  // a key without a character
+        raw_code,   // a ready key code 0–255 (the headless script can type any code)
+        close,      // the user asked to close the window
+    };
+    kind type = kind::timeout;
+    char32_t code_point = 0;
+    key named = key::enter;
+    uint8_t code = 0;
+};
+
+inline constexpr uint64_t wait_forever = UINT64_MAX;
+
+// Opens the display for a 640×480 frame. Returns false with a reason when it cannot.
+bool open(std::string& reason);
+
+// Closes the display; safe when it is not open.
+void close();
+
+// Shows a frame of 640×480 colour indices in the given colours. The backend keeps what it
+// needs to show the frame again (on expose or a full-screen switch) without being asked.
+void present(const uint8_t* indices, const std::array<rgb, 16>& colours);
+
+// Waits until an event arrives or the clock reaches deadline_ms, whichever is first. Must block,
+// never spin. Window housekeeping (expose, resize, full-screen switch) is handled inside and
+// is never reported.
+event wait_event(uint64_t deadline_ms);
+
+// Milliseconds on the backend's clock: real for the window, virtual for the headless twin.
+uint64_t now_ms();
+
+// Calendar time in seconds.
+int64_t calendar_time_s();
+
+}  // namespace display

@@ -1,0 +1,25 @@
+#pragma once
+// Reading the program's data files. A name is looked for in the current directory first, then
+// in the program's data directory (docs/data-files.md).
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// The path under which a data file is found, or "" when it is in neither place.
+std::string find_data_file(const char* name);
+
+// Opens a data file for binary reading; nullptr when it cannot be found or opened.
+std::FILE* open_data_file(const char* name);
+
+// Reads up to byte_count bytes; returns how many were read.
+size_t read_bytes(std::FILE* file, void* into, size_t byte_count);
+
+// Seeks to an offset from the start of the file; false when that fails.
+bool seek_from_start(std::FILE* file, int64_t offset);
+
+// Length of the file in bytes, or -1 when it cannot be told.
+int64_t file_length(std::FILE* file);
+
+void close_file(std::FILE* file);

@@ -1,0 +1,89 @@
+#pragma once
+// The graphics layer: one 640×480 screen of colour indices 0–15 under a 16-entry palette,
+// drawn by the classic graphics calls under their published names. The lesson code uses
+// nothing else to draw. Every call clips to the screen: no argument makes it write outside
+// the 640×480 buffer.
+//
+// Until initgraph has succeeded, every call but initgraph and closegraph ends the program
+// with "graphics error: <reason>" on the standard error and status 255.
+
+#include <cstdint>
+
+inline constexpr int screen_width_px = 640;
+inline constexpr int screen_height_px = 480;
+
+// Driver and mode numbers, as the classic interface numbers them.
+inline constexpr int16_t DETECT = 0;
+inline constexpr int16_t VGA = 9;
+inline constexpr int16_t VGAHI = 2;
+
+inline constexpr int DEFAULT_FONT = 0;
+inline constexpr int SMALL_FONT = 2;
+inline constexpr int HORIZ_DIR = 0;
+inline constexpr int SOLID_FILL = 1;
+inline constexpr int COPY_PUT = 0;
+
+// A palette record: how many entries to take from index 0 on (above 16 counts as 16), and a
+// 6-bit rgbRGB colour value per index, where -1 keeps the index's colour. See
+// docs/graphics.md for the colour values.
+struct palettetype {
+    unsigned char size;
+    signed char colors[16];
+};
+
+// Starts graphics. DETECT picks the 640×480 16-colour mode and writes the driver and mode it
+// chose back through the references; a later call with those values opens the same mode.
+// Every start resets the layer: default palette, colour 15, solid fill in 15, DEFAULT_FONT at
+// size 1, blank screen. The driver path is accepted and not used: data files are found as
+// docs/data-files.md describes. A start that cannot open a display leaves graphics off.
+void initgraph(int16_t& driver, int16_t& mode, const char* driver_path);
+
+// Leaves graphics: the window goes away. Safe to call when graphics are off.
+void closegraph();
+
+// Clears the whole screen to colour 0.
+void clearviewport();
+
+// Drawing colour of text, lines and single pixels set through it.
+void setcolor(int colour);
+
+// Selects the font, direction and size for the texts that follow. SMALL_FONT is loaded from
+// its file on first use; when it cannot be loaded, this selection falls back to DEFAULT_FONT
+// at size 1.
+void settextstyle(int font, int direction, int size);
+
+// Draws text with its top-left corner at (x, y) in the current colour, font and size.
+void outtextxy(int x, int y, const char* text);
+
+// Height in pixels of a line of text in the current font and size: 8 × size for DEFAULT_FONT,
+// the capital height for SMALL_FONT.
+int textheight(const char* text);
+
+// Width in pixels that outtextxy would advance for the text.
+int textwidth(const char* text);
+
+// Fill pattern and colour of later floodfill calls; only SOLID_FILL is drawn.
+void setfillstyle(int pattern, int colour);
+
+// Border fill: every pixel 4-connected to (x, y) that is not of the border colour takes the
+// fill colour. A seed on the border colour, or off the screen, fills nothing.
+void floodfill(int x, int y, int border);
+
+void putpixel(int x, int y, int colour);
+
+// Colour index at (x, y); 0 off the screen.
+int getpixel(int x, int y);
+
+// Outline of the rectangle with these corners, one pixel wide, in the drawing colour.
+void rectangle(int left, int top, int right, int bottom);
+
+// Bytes of a picture block covering the rectangle, by the rule in docs/picture-block.md;
+// 0xFFFF when the pixel bytes would reach 65530.
+uint16_t imagesize(int left, int top, int right, int bottom);
+
+// Draws a picture block (docs/picture-block.md) with its top-left corner at (left, top).
+// Rows below the screen are cut; a block whose right edge would pass x = 639 is not drawn.
+void putimage(int left, int top, const void* block, int op);
+
+// Takes the entries of a palette record; see palettetype.
+void setallpalette(const palettetype& palette);
