@@ -1,0 +1,12 @@
+#pragma once
+// The guided tour of the map: the label row, the tour itself and the column of names.
+
+// Draws the label row in the colour and style in force: in tour mode one label a second, in
+// quiz mode at once and followed by the intro line in colour 0 (which is how both are erased).
+void show_labels();
+
+// Eight key prompts that highlight and name the continents one after the other.
+void guided_tour();
+
+// The title-case names in a column at x = 500, left standing for the quiz.
+void show_name_list();
