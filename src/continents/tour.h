@@ -10,3 +10,7 @@ void guided_tour();
 
 // The title-case names in a column at x = 500, left standing for the quiz.
 void show_name_list();
+
+// The column itself, in the style in force: a name is written while its top stays at y 300 or
+// above, so the font's line height decides how many of the seven fit.
+void draw_name_column();

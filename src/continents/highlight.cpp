@@ -1,0 +1,51 @@
+#include "continents/highlight.h"
+
+#include "continents/continent_table.h"
+#include "flow/print_at.h"
+#include "flow/run_state.h"
+#include "platform/graphics.h"
+
+namespace {
+
+// Every area of a continent is closed off by outline_colour, so each fill stays on its land.
+void fill_continent(int continent) {
+    setcolor(outline_colour);
+    setfillstyle(SOLID_FILL, fill_colour);
+    for (const screen_point seed : fill_seeds[continent])
+        floodfill(seed.x, seed.y, outline_colour);
+    for (const screen_point pixel : fill_pixels[continent])
+        putpixel(pixel.x, pixel.y, fill_colour);
+}
+
+// Redraws the label over the one in the label row, so only its colour changes. The tour's key
+// prompt has just selected the label style for every continent but the first.
+void draw_label(int continent) {
+    if (continent == 0)
+        settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    setcolor(label_colour);
+    pen_x = label_positions[continent].x;
+    pen_y = label_positions[continent].y;
+    print_at(pen_x, pen_y, "%s", label_names[continent]);
+}
+
+} // namespace
+
+void highlight_on(int continent) {
+    if (continent == 0)
+        outline_colour = 0;
+    fill_colour = 11;
+    fill_continent(continent);
+    if (quiz_mode == 0) {
+        label_colour = 11;
+        draw_label(continent);
+    }
+}
+
+void highlight_off(int continent) {
+    fill_colour = 1;
+    fill_continent(continent);
+    if (quiz_mode == 0) {
+        label_colour = 15;
+        draw_label(continent);
+    }
+}
