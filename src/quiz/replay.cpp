@@ -1,0 +1,55 @@
+#include "continents/tour.h"
+#include "flow/print_at.h"
+#include "flow/prompts.h"
+#include "flow/run_state.h"
+#include "map/show_map.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "quiz/quiz.h"
+#include "quiz/results.h"
+
+namespace {
+
+bool is_replay_answer(int key) {
+    return key == 'Y' || key == 'y' || key == 'N' || key == 'n';
+}
+
+// A fresh graphics start in the driver and mode of the first: blank screen, default palette.
+void restart_graphics() {
+    clearviewport();
+    closegraph();
+    initgraph(graph_driver, graph_mode, "");
+}
+
+void ask_for_replay() {
+    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    setcolor(15);
+    pen_x = 50;
+    pen_y = 360;
+    print_at(pen_x, pen_y, "Do you want to try the QUIZ again? (Y or N)");
+    // The key that dismissed the results screen may already be the answer.
+    while (!is_replay_answer(last_key))
+        last_key = static_cast<int16_t>(read_key());
+}
+
+// The same ten continents again, counted afresh, with no tour before them.
+void run_second_quiz() {
+    clearviewport();
+    show_map();
+    show_name_list();
+    score = 0;
+    questions_tried = 0;
+    quiz_mode = 1;
+    run_quiz();
+}
+
+} // namespace
+
+void offer_replay() {
+    restart_graphics();
+    ask_for_replay();
+    if (last_key == 'Y' || last_key == 'y')
+        run_second_quiz();
+    prompt_continue();
+    show_results();
+}

@@ -1,0 +1,36 @@
+#include "quiz/score_box.h"
+
+#include "flow/print_at.h"
+#include "flow/run_state.h"
+#include "platform/graphics.h"
+
+namespace {
+
+// The box is outlined in colour 8 only so that the fill has a border to stop at; the outline
+// is then drawn over in 0, which leaves the whole box, border included, blank.
+void blank_box(int left, int top, int right, int bottom, int seed_x, int seed_y) {
+    setfillstyle(SOLID_FILL, 0);
+    setcolor(8);
+    rectangle(left, top, right, bottom);
+    floodfill(seed_x, seed_y, 8);
+    setcolor(0);
+    rectangle(left, top, right, bottom);
+}
+
+} // namespace
+
+void show_score() {
+    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    setcolor(14);
+    pen_x = 490;
+    pen_y = 25;
+    print_at(pen_x, pen_y, "SCORE = %d", score);
+}
+
+void clear_score_box() {
+    blank_box(480, 0, 639, 45, 485, 5);
+}
+
+void clear_answer_box() {
+    blank_box(250, 360, 639, 400, 255, 365);
+}
