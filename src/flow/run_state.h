@@ -8,7 +8,7 @@
 inline int16_t start_seed = 0;
 inline int16_t graph_driver = 0;
 inline int16_t graph_mode = 0;
-inline int16_t quiz_mode = 0;  // 0 tour mode, 1 quiz mode
+inline int16_t quiz_mode = 0; // 0 tour mode, 1 quiz mode
 
 // Screen text: the pen of print_at and the last key code read (or answer comparison).
 inline int16_t pen_x = 0;

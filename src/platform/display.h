@@ -19,18 +19,37 @@ enum class key : uint8_t {
     escape,
     backspace,
     tab,
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
-    up, down, left, right,
-    home, end, page_up, page_down, insert, del,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f11,
+    f12,
+    up,
+    down,
+    left,
+    right,
+    home,
+    end,
+    page_up,
+    page_down,
+    insert,
+    del,
 };
 
 struct event {
     enum class kind : uint8_t {
-        timeout,    // the deadline passed with nothing to report
-        text,       // a typed character, as a Unicode code point
-        named_key,  // a key without a character
-        raw_code,   // a ready key code 0–255 (the headless script can type any code)
-        close,      // the user asked to close the window
+        timeout,   // the deadline passed with nothing to report
+        text,      // a typed character, as a Unicode code point
+        named_key, // a key without a character
+        raw_code,  // a ready key code 0–255 (the headless script can type any code)
+        close,     // the user asked to close the window
     };
     kind type = kind::timeout;
     char32_t code_point = 0;
@@ -61,4 +80,4 @@ uint64_t now_ms();
 // Calendar time in seconds.
 int64_t calendar_time_s();
 
-}  // namespace display
+} // namespace display

@@ -23,3 +23,6 @@ bool seek_from_start(std::FILE* file, int64_t offset);
 int64_t file_length(std::FILE* file);
 
 void close_file(std::FILE* file);
+
+// For the tests: look in this directory instead of the program's data directory; "" goes back.
+void use_data_directory(const std::string& directory);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/display.h"
 #include "platform/graphics.h"
 
 struct screen_state {
@@ -27,9 +28,13 @@ inline constexpr std::array<uint8_t, 16> default_palette = {0,  1,  2,  3,  4,  
 inline void plot(int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= screen_width_px || y >= screen_height_px)
         return;
-    screen().pixels[static_cast<size_t>(y * screen_width_px + x)] = static_cast<uint8_t>(colour & 15);
+    screen().pixels[static_cast<size_t>(y * screen_width_px + x)] =
+        static_cast<uint8_t>(colour & 15);
     screen().changed = true;
 }
+
+// The colour a 6-bit rgbRGB palette value shows (docs/graphics.md).
+display::rgb rgb_of_palette_value(uint8_t value);
 
 // Hands the frame to the display if anything changed since the last time. Called just before
 // the program waits, so a run of drawing calls costs one present.

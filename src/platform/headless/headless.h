@@ -16,8 +16,9 @@ namespace headless {
 // learner walked away. Chosen far from the program's own statuses.
 inline constexpr int script_exhausted_status = 124;
 
-// Starts a fresh run: clears the script, the pause log and the console's key queue, sets the
-// virtual clock to 0 and the calendar to calendar_s, and lets display opens succeed.
+// Starts a fresh run: clears the script, the pause log and the console's key queue, lifts any
+// heap limit, sets the virtual clock to 0 and the calendar to calendar_s, and lets display
+// opens succeed.
 void reset(int64_t calendar_s = 0);
 
 // Appends to the script. Characters of text are typed one by one; '\n' is Enter and '\x1b'
@@ -46,4 +47,4 @@ unsigned frames_presented();
 // Writes the current screen, in its palette, as a PNG file; for looking at a failure.
 bool save_png(const char* path);
 
-}  // namespace headless
+} // namespace headless

@@ -1,0 +1,52 @@
+#include "flow/prompts.h"
+
+#include "flow/print_at.h"
+#include "flow/run_state.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/process.h"
+
+namespace {
+
+constexpr const char* continue_text = "Press any key to continue or ESC to exit.";
+constexpr const char* show_next_text = "PRESS A KEY TO SHOW AND NAME A CONTINENT.";
+constexpr int16_t prompt_y = 450;
+
+void show_prompt(int16_t x, const char* text) {
+    setcolor(15);
+    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    pen_x = x;
+    pen_y = prompt_y;
+    print_at(pen_x, pen_y, text);
+}
+
+// ESC leaves the prompt standing: the program ends on it.
+void wait_for_key() {
+    last_key = static_cast<int16_t>(read_key());
+    if (last_key == key_escape) {
+        closegraph();
+        end_program(1);
+    }
+}
+
+void erase_prompt(int16_t x, const char* text) {
+    setcolor(0);
+    pen_x = x;
+    pen_y = prompt_y;
+    print_at(pen_x, pen_y, text);
+}
+
+} // namespace
+
+void prompt_continue() {
+    show_prompt(75, continue_text);
+    wait_for_key();
+    erase_prompt(75, continue_text);
+}
+
+void prompt_show_next() {
+    show_prompt(70, show_next_text);
+    wait_for_key();
+    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    erase_prompt(70, show_next_text);
+}

@@ -1,0 +1,26 @@
+#include "flow/title.h"
+
+#include "flow/print_at.h"
+#include "flow/prompts.h"
+#include "flow/run_state.h"
+#include "platform/graphics.h"
+
+void show_title() {
+    clearviewport();
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 6);
+    setcolor(12);
+    pen_x = 103;
+    pen_y = 130;
+    print_at(pen_x, pen_y, "CONTINENTS");
+    // The yellow copy, drawn over the red one 3 px left and down, gives the title its shadow.
+    setcolor(14);
+    pen_x = 100;
+    pen_y = 133;
+    print_at(pen_x, pen_y, "CONTINENTS");
+    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    setcolor(15);
+    pen_x = 50;
+    pen_y = 250;
+    print_at(pen_x, pen_y, "Continents and their names will appear in YELLOW.");
+    prompt_continue();
+}

@@ -1,0 +1,117 @@
+#include "map/show_map.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/memory.h"
+#include "platform/process.h"
+
+// The file's layout and what is refused: docs/map-file.md.
+
+namespace {
+
+constexpr size_t header_bytes = 27;
+constexpr int strip_count = 5;
+constexpr int16_t single_block_max_y = 200;
+
+struct map_layout {
+    int blocks;
+    int rows_per_block;
+    uint16_t block_bytes;
+};
+
+map_file_header decode_header(const uint8_t* raw) {
+    map_file_header header{};
+    std::memcpy(header.unused, raw, 2);
+    header.palette_size = raw[2];
+    std::memcpy(header.palette_colours, raw + 3, 16);
+    header.max_x = static_cast<int16_t>(raw[19] | raw[20] << 8);
+    header.max_y = static_cast<int16_t>(raw[21] | raw[22] << 8);
+    header.data_offset = static_cast<int32_t>(static_cast<uint32_t>(raw[23]) | raw[24] << 8 |
+                                              raw[25] << 16 | static_cast<uint32_t>(raw[26]) << 24);
+    return header;
+}
+
+map_layout layout_of(const map_file_header& header) {
+    if (header.max_y <= single_block_max_y)
+        return {1, header.max_y + 1, imagesize(0, 0, header.max_x, header.max_y)};
+    const int strip_height = (header.max_y + 1) / strip_count;
+    return {strip_count, strip_height + 1, imagesize(0, 0, header.max_x, strip_height)};
+}
+
+[[noreturn]] void refuse_map(std::FILE* file, const char* fault) {
+    if (file)
+        close_file(file);
+    closegraph();
+    std::fprintf(stderr, "%s: %s\n", map_file_name, fault);
+    end_program(2);
+}
+
+[[noreturn]] void out_of_heap() {
+    closegraph();
+    write_stdout("Mapview> Out of heap space.\n");
+    write_stdout("Mapview> Press any key to abort");
+    read_terminal_key();
+    end_program(12);
+}
+
+// The faults that would make the picture wrong or the reads run past the file, found before
+// anything is drawn.
+const char* header_fault(const map_file_header& header, int64_t length_bytes) {
+    if (header.max_x < 0 || header.max_x >= screen_width_px)
+        return "the picture is wider than the screen";
+    if (header.max_y < 0 || header.max_y >= screen_height_px)
+        return "the picture is taller than the screen";
+    if (header.data_offset < 0)
+        return "the picture data offset is negative";
+    const map_layout layout = layout_of(header);
+    if (length_bytes < int64_t{header.data_offset} + int64_t{layout.blocks} * layout.block_bytes)
+        return "the file is shorter than the picture it announces";
+    return nullptr;
+}
+
+void draw_blocks(std::FILE* file, const map_layout& layout) {
+    int top = 0;
+    for (int i = 0; i < layout.blocks; ++i, top += layout.rows_per_block) {
+        strip_buffers[i] = heap_allocate(layout.block_bytes);
+        if (!strip_buffers[i]) {
+            close_file(file);
+            out_of_heap();
+        }
+        const bool whole =
+            read_bytes(file, strip_buffers[i], layout.block_bytes) == layout.block_bytes;
+        if (whole)
+            putimage(0, top, strip_buffers[i], COPY_PUT);
+        heap_release(strip_buffers[i]);
+        strip_buffers[i] = nullptr;
+        if (!whole)
+            refuse_map(file, "the picture could not be read");
+    }
+}
+
+} // namespace
+
+void show_map() {
+    std::FILE* file = open_data_file(map_file_name);
+    if (!file)
+        refuse_map(nullptr, "cannot be found or opened");
+    uint8_t raw[header_bytes];
+    if (read_bytes(file, raw, header_bytes) != header_bytes)
+        refuse_map(file, "the file is shorter than its header");
+    map_header = decode_header(raw);
+    if (const char* fault = header_fault(map_header, file_length(file)))
+        refuse_map(file, fault);
+
+    palettetype palette{};
+    palette.size = map_header.palette_size;
+    std::memcpy(palette.colors, map_header.palette_colours, 16);
+    setallpalette(palette);
+
+    if (!seek_from_start(file, map_header.data_offset))
+        refuse_map(file, "the picture data could not be reached");
+    draw_blocks(file, layout_of(map_header));
+    close_file(file);
+}

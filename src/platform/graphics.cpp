@@ -1,0 +1,134 @@
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/graphics_settings.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "platform/stroked_font.h"
+
+namespace {
+
+std::string& last_start_error() {
+    static std::string reason = "graphics not initialized";
+    return reason;
+}
+
+} // namespace
+
+graphics_settings& settings() {
+    static graphics_settings current;
+    return current;
+}
+
+void require_graphics() {
+    if (screen().graphics_on)
+        return;
+    std::fprintf(stderr, "graphics error: %s\n", last_start_error().c_str());
+    end_program(255);
+}
+
+void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
+    if (driver != DETECT && driver != VGA) {
+        last_start_error() = "no such graphics driver";
+        return;
+    }
+    if (screen().graphics_on)
+        closegraph();
+    std::string reason;
+    if (!display::open(reason)) {
+        last_start_error() = reason;
+        return;
+    }
+    driver = VGA;
+    mode = VGAHI;
+    settings() = graphics_settings{};
+    forget_small_font();
+    screen_state& state = screen();
+    state.pixels.fill(0);
+    state.palette = default_palette;
+    state.graphics_on = true;
+    state.changed = true;
+}
+
+void closegraph() {
+    if (!screen().graphics_on)
+        return;
+    display::close();
+    screen().graphics_on = false;
+    last_start_error() = "graphics not initialized";
+}
+
+void clearviewport() {
+    require_graphics();
+    screen().pixels.fill(0);
+    screen().changed = true;
+}
+
+void setcolor(int colour) {
+    require_graphics();
+    settings().colour = colour & 15;
+}
+
+void setfillstyle(int /*pattern*/, int colour) {
+    require_graphics();
+    settings().fill_colour = colour & 15;
+}
+
+void putpixel(int x, int y, int colour) {
+    require_graphics();
+    plot(x, y, colour);
+}
+
+int getpixel(int x, int y) {
+    require_graphics();
+    if (x < 0 || y < 0 || x >= screen_width_px || y >= screen_height_px)
+        return 0;
+    return screen().pixels[static_cast<size_t>(y * screen_width_px + x)];
+}
+
+namespace {
+
+// Draws the part of a horizontal or vertical run that lies on the screen; looping only over
+// that part keeps huge coordinates cheap.
+void horizontal_run(int y, int x_from, int x_to, int colour) {
+    if (y < 0 || y >= screen_height_px)
+        return;
+    for (int x = std::max(x_from, 0); x <= std::min(x_to, screen_width_px - 1); ++x)
+        plot(x, y, colour);
+}
+
+void vertical_run(int x, int y_from, int y_to, int colour) {
+    if (x < 0 || x >= screen_width_px)
+        return;
+    for (int y = std::max(y_from, 0); y <= std::min(y_to, screen_height_px - 1); ++y)
+        plot(x, y, colour);
+}
+
+} // namespace
+
+void rectangle(int left, int top, int right, int bottom) {
+    require_graphics();
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    const int colour = settings().colour;
+    horizontal_run(top, left, right, colour);
+    horizontal_run(bottom, left, right, colour);
+    vertical_run(left, top, bottom, colour);
+    vertical_run(right, top, bottom, colour);
+}
+
+void setallpalette(const palettetype& palette) {
+    require_graphics();
+    const int count = std::min<int>(palette.size, 16);
+    for (int i = 0; i < count; ++i) {
+        if (palette.colors[i] >= 0)
+            screen().palette[static_cast<size_t>(i)] = static_cast<uint8_t>(palette.colors[i] & 63);
+    }
+    screen().changed = true;
+}

@@ -1,0 +1,147 @@
+#include <deque>
+
+#include "platform/display.h"
+#include "platform/headless/headless.h"
+#include "platform/key_queue.h"
+#include "platform/memory.h"
+#include "platform/process.h"
+
+// The display of the tests: the frame lives in the screen buffer above the seam, so
+// presenting only counts; events come from a script, and time is a counter that waits move.
+
+namespace {
+
+struct backend_state {
+    std::deque<display::event> script;
+    uint64_t now_ms = 0;
+    int64_t calendar_s = 0;
+    bool fail_open = false;
+    unsigned frames = 0;
+    std::vector<uint32_t> pauses;
+    std::function<void()> key_wait_observer;
+};
+
+backend_state& state() {
+    static backend_state current;
+    return current;
+}
+
+void append(display::event event) {
+    state().script.push_back(event);
+}
+
+} // namespace
+
+namespace display {
+
+bool open(std::string& reason) {
+    if (state().fail_open) {
+        reason = "no display available";
+        return false;
+    }
+    return true;
+}
+
+void close() {}
+
+void present(const uint8_t* /*indices*/, const std::array<rgb, 16>& /*colours*/) {
+    ++state().frames;
+}
+
+// Scripted keys are typed ahead: they wait for the next key read, so a pause only moves the
+// clock. A scripted close comes at the next wait of any kind, as a click on the close button
+// would.
+event wait_event(uint64_t deadline_ms) {
+    backend_state& s = state();
+    const bool close_next = !s.script.empty() && s.script.front().type == event::kind::close;
+    if (deadline_ms != wait_forever && !close_next) {
+        s.pauses.push_back(static_cast<uint32_t>(deadline_ms - s.now_ms));
+        s.now_ms = deadline_ms;
+        return {};
+    }
+    if (deadline_ms == wait_forever && s.key_wait_observer)
+        s.key_wait_observer();
+    if (s.script.empty())
+        end_program(headless::script_exhausted_status);
+    const event next = s.script.front();
+    s.script.pop_front();
+    return next;
+}
+
+uint64_t now_ms() {
+    return state().now_ms;
+}
+
+int64_t calendar_time_s() {
+    return state().calendar_s;
+}
+
+} // namespace display
+
+namespace headless {
+
+void reset(int64_t calendar_s) {
+    state() = backend_state{};
+    state().calendar_s = calendar_s;
+    discard_keys();
+    heap_limit_allocations(std::nullopt);
+}
+
+void type(std::string_view text) {
+    for (const char c : text) {
+        display::event event;
+        if (c == '\n') {
+            event.type = display::event::kind::named_key;
+            event.named = display::key::enter;
+        } else if (c == '\x1b') {
+            event.type = display::event::kind::named_key;
+            event.named = display::key::escape;
+        } else {
+            event.type = display::event::kind::text;
+            event.code_point = static_cast<unsigned char>(c);
+        }
+        append(event);
+    }
+}
+
+void press(display::key named) {
+    display::event event;
+    event.type = display::event::kind::named_key;
+    event.named = named;
+    append(event);
+}
+
+void type_code(uint8_t code) {
+    display::event event;
+    event.type = display::event::kind::raw_code;
+    event.code = code;
+    append(event);
+}
+
+void close_window() {
+    display::event event;
+    event.type = display::event::kind::close;
+    append(event);
+}
+
+size_t pending_events() {
+    return state().script.size();
+}
+
+void fail_display_open(bool fail) {
+    state().fail_open = fail;
+}
+
+void on_key_wait(std::function<void()> observer) {
+    state().key_wait_observer = std::move(observer);
+}
+
+const std::vector<uint32_t>& pauses() {
+    return state().pauses;
+}
+
+unsigned frames_presented() {
+    return state().frames;
+}
+
+} // namespace headless

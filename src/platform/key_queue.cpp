@@ -1,0 +1,59 @@
+#include "platform/key_queue.h"
+
+#include <array>
+
+#include "platform/console.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/process.h"
+
+namespace {
+
+struct ring {
+    std::array<uint8_t, console_queue_capacity> codes{};
+    size_t first = 0;
+    size_t count = 0;
+};
+
+ring& queue() {
+    static ring keys;
+    return keys;
+}
+
+// A key of two codes goes in whole or not at all, so no read ever sees half of one.
+void push(const key_codes& key) {
+    ring& keys = queue();
+    if (keys.count + static_cast<size_t>(key.count) > keys.codes.size())
+        return;
+    for (int i = 0; i < key.count; ++i) {
+        keys.codes[(keys.first + keys.count) % keys.codes.size()] = key.codes[i];
+        ++keys.count;
+    }
+}
+
+} // namespace
+
+void take_next_event(uint64_t deadline_ms) {
+    const display::event event = display::wait_event(deadline_ms);
+    if (event.type == display::event::kind::close) {
+        closegraph();
+        end_program(1);
+    }
+    push(codes_for_event(event));
+}
+
+bool key_waiting() {
+    return queue().count > 0;
+}
+
+uint8_t take_key() {
+    ring& keys = queue();
+    const uint8_t code = keys.codes[keys.first];
+    keys.first = (keys.first + 1) % keys.codes.size();
+    --keys.count;
+    return code;
+}
+
+void discard_keys() {
+    queue() = {};
+}

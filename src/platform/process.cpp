@@ -1,0 +1,5 @@
+#include "platform/process.h"
+
+void end_program(int status) {
+    throw program_end{status};
+}

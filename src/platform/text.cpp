@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/bitmap_fonts.h"
+#include "platform/graphics.h"
+#include "platform/graphics_settings.h"
+#include "platform/screen.h"
+#include "platform/stroked_font.h"
+
+// Text in the two fonts: docs/graphics.md.
+
+namespace {
+
+constexpr int smallest_size = 1;
+constexpr int largest_size = 10;
+
+// Font units per pixel at size 4; the other sizes scale by the classic table.
+constexpr double stroked_base_scale = 0.3;
+struct ratio {
+    int times, over;
+};
+constexpr ratio stroked_size_ratios[largest_size + 1] = {
+    {1, 1}, {1, 3}, {2, 3}, {3, 4}, {1, 1}, {4, 3}, {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1},
+};
+
+double stroked_scale(int size) {
+    const ratio r = stroked_size_ratios[size];
+    return stroked_base_scale * r.times / r.over;
+}
+
+int scaled(int units, double scale) {
+    return static_cast<int>(std::lround(units * scale));
+}
+
+bool has_glyph(unsigned char code) {
+    return code >= bitmap_font_first_code && code <= bitmap_font_last_code;
+}
+
+void fill_block(int x, int y, int size, int colour) {
+    for (int dy = 0; dy < size; ++dy)
+        for (int dx = 0; dx < size; ++dx)
+            plot(x + dx, y + dy, colour);
+}
+
+void draw_bitmap_text(int x, int y, const char* text, int size, int colour) {
+    for (const char* c = text; *c; ++c, x += 8 * size) {
+        const auto code = static_cast<unsigned char>(*c);
+        if (!has_glyph(code))
+            continue;
+        // A text running far off the screen draws nothing more.
+        if (x >= screen_width_px || y >= screen_height_px)
+            return;
+        const uint8_t* rows = font8x8_glyphs[code - bitmap_font_first_code];
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column)
+                if (rows[row] & (0x80 >> column))
+                    fill_block(x + column * size, y + row * size, size, colour);
+    }
+}
+
+// A one-pixel line, clipped pixel by pixel; glyph strokes are short.
+void draw_line(int x0, int y0, int x1, int y1, int colour) {
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        plot(x0, y0, colour);
+        if (x0 == x1 && y0 == y1)
+            return;
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x0 += sx;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y0 += sy;
+        }
+    }
+}
+
+const stroked_glyph* stroked_glyph_for(const stroked_font& font, unsigned char code) {
+    return has_glyph(code) ? &font.glyphs[code - bitmap_font_first_code] : nullptr;
+}
+
+void draw_stroked_glyph(const stroked_glyph& glyph, int x, int y, double scale, int colour) {
+    const stroked_point* from = nullptr;
+    for (const stroked_point& point : glyph.points) {
+        if (point.x == pen_up) {
+            from = nullptr;
+            continue;
+        }
+        if (from)
+            draw_line(x + scaled(from->x - glyph.left, scale),
+                      y + scaled(from->y - stroked_cap_top, scale),
+                      x + scaled(point.x - glyph.left, scale),
+                      y + scaled(point.y - stroked_cap_top, scale), colour);
+        from = &point;
+    }
+}
+
+void draw_stroked_text(int x, int y, const char* text, int size, int colour) {
+    const stroked_font& font = *small_font();
+    const double scale = stroked_scale(size);
+    // Positions are summed in font units and rounded once per glyph, so a line's length does
+    // not drift with its number of letters.
+    int advance_units = 0;
+    for (const char* c = text; *c; ++c) {
+        const stroked_glyph* glyph = stroked_glyph_for(font, static_cast<unsigned char>(*c));
+        if (!glyph)
+            continue;
+        const int glyph_x = x + scaled(advance_units, scale);
+        if (glyph_x >= screen_width_px)
+            return;
+        draw_stroked_glyph(*glyph, glyph_x, y, scale, colour);
+        advance_units += glyph->right - glyph->left;
+    }
+}
+
+int stroked_width_units(const char* text) {
+    const stroked_font& font = *small_font();
+    int units = 0;
+    for (const char* c = text; *c; ++c)
+        if (const stroked_glyph* glyph = stroked_glyph_for(font, static_cast<unsigned char>(*c)))
+            units += glyph->right - glyph->left;
+    return units;
+}
+
+} // namespace
+
+void settextstyle(int font, int /*direction*/, int size) {
+    require_graphics();
+    graphics_settings& current = settings();
+    current.size = std::clamp(size, smallest_size, largest_size);
+    current.font = font == SMALL_FONT ? SMALL_FONT : DEFAULT_FONT;
+    if (current.font == SMALL_FONT && !small_font()) {
+        current.font = DEFAULT_FONT;
+        current.size = 1;
+    }
+}
+
+void outtextxy(int x, int y, const char* text) {
+    require_graphics();
+    const graphics_settings& current = settings();
+    if (current.font == SMALL_FONT)
+        draw_stroked_text(x, y, text, current.size, current.colour);
+    else
+        draw_bitmap_text(x, y, text, current.size, current.colour);
+}
+
+int textheight(const char* /*text*/) {
+    require_graphics();
+    const graphics_settings& current = settings();
+    if (current.font == SMALL_FONT)
+        return scaled(stroked_cap_height, stroked_scale(current.size));
+    return 8 * current.size;
+}
+
+int textwidth(const char* text) {
+    require_graphics();
+    const graphics_settings& current = settings();
+    if (current.font == SMALL_FONT)
+        return scaled(stroked_width_units(text), stroked_scale(current.size));
+    return 8 * current.size * static_cast<int>(std::strlen(text));
+}

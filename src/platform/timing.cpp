@@ -1,0 +1,16 @@
+#include "platform/timing.h"
+
+#include "platform/display.h"
+#include "platform/key_queue.h"
+#include "platform/screen.h"
+
+void pause_ms(uint32_t duration_ms) {
+    present_if_changed();
+    const uint64_t deadline_ms = display::now_ms() + duration_ms;
+    while (display::now_ms() < deadline_ms)
+        take_next_event(deadline_ms);
+}
+
+int64_t calendar_time_s() {
+    return display::calendar_time_s();
+}

@@ -1,0 +1,222 @@
+// The graphics layer's drawing rules, on tiny hand-made pictures with distinct colours.
+
+#include <cstring>
+#include <vector>
+
+#include "lesson_harness.h"
+#include "platform/graphics.h"
+#include "platform/screen.h"
+
+namespace {
+
+using graphics_test = lesson_test;
+
+uint8_t pixel(int x, int y) {
+    return static_cast<uint8_t>(getpixel(x, y));
+}
+
+// A picture block in the documented layout, from rows of colour indices.
+std::vector<uint8_t> make_block(const std::vector<std::vector<uint8_t>>& rows) {
+    const size_t width = rows[0].size();
+    const size_t plane_bytes = (width + 7) / 8;
+    std::vector<uint8_t> block = {
+        static_cast<uint8_t>(width - 1), static_cast<uint8_t>((width - 1) >> 8),
+        static_cast<uint8_t>(rows.size() - 1), static_cast<uint8_t>((rows.size() - 1) >> 8)};
+    for (const auto& row : rows)
+        for (int plane = 0; plane < 4; ++plane)
+            for (size_t byte = 0; byte < plane_bytes; ++byte) {
+                uint8_t bits = 0;
+                for (size_t bit = 0; bit < 8 && byte * 8 + bit < width; ++bit)
+                    if (row[byte * 8 + bit] & (1 << plane))
+                        bits |= static_cast<uint8_t>(0x80 >> bit);
+                block.push_back(bits);
+            }
+    block.insert(block.end(), {0, 0});
+    return block;
+}
+
+TEST(picture_block, matches_the_documented_three_pixel_example) {
+    const std::vector<uint8_t> expected = {0x02, 0, 0, 0, 0xa0, 0x60, 0x20, 0x20, 0, 0};
+    EXPECT_EQ(make_block({{1, 2, 15}}), expected);
+    EXPECT_EQ(imagesize(0, 0, 2, 0), expected.size());
+}
+
+TEST(imagesize, follows_the_size_rule) {
+    struct row {
+        int left, top, right, bottom;
+        uint16_t bytes;
+    };
+    const row rows[] = {
+        {0, 0, 0, 0, 4 + 6},             // one pixel: one byte per plane
+        {0, 0, 7, 0, 4 + 6},             // eight pixels still one byte
+        {0, 0, 8, 0, 8 + 6},             // the ninth starts a new byte
+        {0, 0, 639, 96, 320 * 97 + 6},   // a map strip
+        {0, 0, 639, 200, 320 * 201 + 6}, // the largest single block
+        {0, 0, 639, 203, 65286},         // 65280 pixel bytes: still a size
+        {0, 0, 639, 204, 0xFFFF},        // 65600 pixel bytes: no block holds them
+        {0, 0, 639, 479, 0xFFFF},        // the whole screen
+        {10, 5, 3, 1, 4 * 5 + 6},        // corners in either order
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(imagesize(r.left, r.top, r.right, r.bottom), r.bytes)
+            << r.left << "," << r.top << " - " << r.right << "," << r.bottom;
+}
+
+TEST_F(graphics_test, putimage_places_every_pixel_of_the_block) {
+    const std::vector<std::vector<uint8_t>> rows = {
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+        {15, 14, 13, 12, 11, 0, 1, 2, 3, 4},
+    };
+    putimage(100, 50, make_block(rows).data(), COPY_PUT);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(pixel(100 + x, 50 + y), rows[static_cast<size_t>(y)][static_cast<size_t>(x)])
+                << x << "," << y;
+    EXPECT_EQ(pixel(99, 50), 0);
+    EXPECT_EQ(pixel(110, 50), 0);
+}
+
+TEST_F(graphics_test, putimage_cuts_at_the_bottom_and_refuses_past_the_right_edge) {
+    const auto block = make_block({{9, 9}, {10, 10}, {11, 11}});
+    putimage(0, 478, block.data(), COPY_PUT);
+    EXPECT_EQ(pixel(0, 478), 9);
+    EXPECT_EQ(pixel(1, 479), 10);
+
+    putimage(638, 10, block.data(), COPY_PUT); // right edge at 639: drawn
+    EXPECT_EQ(pixel(639, 10), 9);
+    putimage(639, 20, block.data(), COPY_PUT); // right edge at 640: not drawn at all
+    EXPECT_EQ(pixel(639, 20), 0);
+    EXPECT_EQ(count_pixels(0), 640 * 480 - 4 - 2);
+}
+
+TEST_F(graphics_test, floodfill_is_a_four_connected_border_fill) {
+    // A 5×5 box of colour 4 with a colour-7 blot inside and a corner gap: the fill takes the
+    // blot (it is not the border) and does not leak through the diagonal gap.
+    setcolor(4);
+    rectangle(10, 10, 14, 14);
+    putpixel(12, 12, 7);
+    putpixel(14, 14, 0); // opens a corner: only diagonally connected to the inside
+    setfillstyle(SOLID_FILL, 3);
+    floodfill(11, 11, 4);
+    EXPECT_EQ(count_pixels(3, 11, 11, 13, 13), 9);
+    EXPECT_EQ(pixel(14, 14), 0);
+    EXPECT_EQ(pixel(15, 15), 0);
+    EXPECT_EQ(count_pixels(3), 9);
+}
+
+TEST_F(graphics_test, floodfill_edge_cases) {
+    struct row {
+        const char* name;
+        int seed_x, seed_y;
+        int filled;
+    };
+    const row rows[] = {
+        {"seed on the border fills nothing", 20, 20, 0},
+        {"seed off the screen fills nothing", -1, 5, 0},
+        {"outside the box, bounded by the screen", 0, 0, 640 * 480 - 11 * 11},
+    };
+    for (const row& r : rows) {
+        start_fresh_run();
+        setcolor(6);
+        rectangle(20, 20, 30, 30); // 40 border pixels around 9×9 = 81 inside
+        setfillstyle(SOLID_FILL, 6);
+        floodfill(25, 25, 6); // fill colour equal to the border: painted pixels are not re-entered
+        setfillstyle(SOLID_FILL, 2);
+        floodfill(r.seed_x, r.seed_y, 6);
+        EXPECT_EQ(count_pixels(2), r.filled) << r.name;
+    }
+}
+
+TEST_F(graphics_test, floodfill_fills_a_spiral_whose_painted_pixels_are_not_border) {
+    // A comb of colour 5 teeth: the fill must go down and back up every gap.
+    setcolor(5);
+    rectangle(0, 0, 40, 20);
+    for (int x = 4; x < 40; x += 4)
+        for (int y = (x % 8 ? 1 : 5); y < (x % 8 ? 16 : 20); ++y)
+            putpixel(x, y, 5);
+    const int open_before = count_pixels(0, 1, 1, 39, 19);
+    setfillstyle(SOLID_FILL, 9);
+    floodfill(1, 1, 5);
+    EXPECT_EQ(count_pixels(9), open_before);
+}
+
+TEST_F(graphics_test, setallpalette_sizes_and_kept_entries) {
+    struct row {
+        const char* name;
+        unsigned char size;
+        signed char first, last;
+        uint8_t expect_first, expect_last;
+    };
+    const row rows[] = {
+        {"size 0 changes nothing", 0, 9, 9, 0, 63},
+        {"size above 16 takes all 16", 200, 9, 10, 9, 10},
+        {"-1 keeps the entry", 16, -1, 33, 0, 33},
+        {"size 1 takes only index 0", 1, 12, 12, 12, 63},
+    };
+    for (const row& r : rows) {
+        start_fresh_run();
+        palettetype palette{};
+        palette.size = r.size;
+        std::memset(palette.colors, 1, sizeof palette.colors);
+        palette.colors[0] = r.first;
+        palette.colors[15] = r.last;
+        setallpalette(palette);
+        EXPECT_EQ(screen().palette[0], r.expect_first) << r.name;
+        EXPECT_EQ(screen().palette[15], r.expect_last) << r.name;
+    }
+}
+
+TEST_F(graphics_test, nothing_is_written_outside_the_screen) {
+    setcolor(15);
+    rectangle(-1000000, -5, 1000000, 479);
+    rectangle(639, 479, 700, 900);
+    putpixel(-1, 0, 15);
+    putpixel(640, 0, 15);
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 10);
+    outtextxy(600, 460, "WWWW");
+    outtextxy(-2000000000, -2000000000, "W");
+    setfillstyle(SOLID_FILL, 3);
+    floodfill(1, 1, 15);
+    // The buffer has exactly the screen's pixels; a write past it would have been caught by
+    // the sanitizer build. Here: the clipped outline stands where it should.
+    EXPECT_EQ(pixel(0, 479), 15);
+    EXPECT_EQ(pixel(639, 479), 15);
+    EXPECT_EQ(pixel(639, 0), 15);
+}
+
+TEST_F(graphics_test, a_restart_brings_every_setting_back_to_its_default) {
+    setcolor(3);
+    setfillstyle(SOLID_FILL, 4);
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 6);
+    palettetype palette{16, {}};
+    setallpalette(palette);
+    putpixel(5, 5, 9);
+    int16_t driver = DETECT, mode = 0;
+    initgraph(driver, mode, "");
+    EXPECT_EQ(driver, VGA);
+    EXPECT_EQ(mode, VGAHI);
+    closegraph();
+    initgraph(driver, mode, "");
+    EXPECT_EQ(count_pixels(0), 640 * 480);
+    EXPECT_EQ(std::vector<uint8_t>(screen().palette.begin(), screen().palette.end()),
+              std::vector<uint8_t>(default_palette.begin(), default_palette.end()));
+    EXPECT_EQ(textheight("H"), 8);
+    putpixel(0, 0, 15);
+    floodfill(1, 1, 15); // default fill: solid 15
+    EXPECT_EQ(pixel(1, 1), 15);
+    rectangle(0, 0, 0, 0);
+    EXPECT_EQ(pixel(0, 0), 15);
+}
+
+TEST(graphics_start, drawing_without_graphics_ends_with_status_255) {
+    start_fresh_run();
+    closegraph();
+    headless::fail_display_open(true);
+    int16_t driver = DETECT, mode = 0;
+    initgraph(driver, mode, "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(status_of(clearviewport), 255);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "graphics error: no display available\n");
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "lesson_harness.h"
+
+#include "flow/run_sequence.h"
+#include "flow/run_state.h"
+#include "platform/graphics.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+
+void start_fresh_run(int64_t calendar_s) {
+    closegraph();
+    reset_run_state();
+    headless::reset(calendar_s);
+    initgraph(graph_driver, graph_mode, "");
+}
+
+int status_of(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const program_end& end) {
+        return end.status;
+    }
+    return -1;
+}
+
+int run_whole_lesson() {
+    closegraph();
+    reset_run_state();
+    record_start_time();
+    const int status = status_of(run_sequence);
+    return status == -1 ? 0 : status;
+}
+
+int count_pixels(int colour, int left, int top, int right, int bottom) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            count += screen().pixels[static_cast<size_t>(y * screen_width_px + x)] == colour;
+    return count;
+}
+
+screen_copy copy_screen() {
+    const screen_state& s = screen();
+    return {{s.pixels.begin(), s.pixels.end()}, {s.palette.begin(), s.palette.end()}};
+}

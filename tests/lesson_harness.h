@@ -1,0 +1,36 @@
+#pragma once
+// Shared ground for the tests: a fresh headless run with graphics started, and whole runs of the
+// lesson from its start to its end.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/headless/headless.h"
+
+// Resets the run state and the headless backend and starts graphics, as the lesson does first.
+void start_fresh_run(int64_t calendar_s = 0);
+
+// Runs body and returns the status it ended with through end_program, or -1 when it returned.
+int status_of(const std::function<void()>& body);
+
+// The whole lesson from the start-up seed to its end, with the script already typed; returns
+// the exit status main would give.
+int run_whole_lesson();
+
+// How many pixels of the screen have this colour index, within an optional rectangle.
+int count_pixels(int colour, int left = 0, int top = 0, int right = 639, int bottom = 479);
+
+// The screen's pixels and palette, to compare screens before and after.
+struct screen_copy {
+    std::vector<uint8_t> pixels;
+    std::vector<uint8_t> palette;
+    bool operator==(const screen_copy&) const = default;
+};
+screen_copy copy_screen();
+
+class lesson_test : public ::testing::Test {
+  protected:
+    void SetUp() override { start_fresh_run(); }
+};
