@@ -37,7 +37,7 @@ constexpr key_pair key_pairs[] = {
     {SDLK_DELETE, display::key::del},
 };
 
-}  // namespace
+} // namespace
 
 std::optional<display::key> named_key_for(SDL_Keycode keycode) {
     for (const key_pair& pair : key_pairs)

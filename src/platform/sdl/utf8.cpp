@@ -8,7 +8,7 @@ namespace {
 struct sequence_start {
     int length;
     char32_t bits;
-    char32_t smallest;  // below this the sequence is an overlong form
+    char32_t smallest; // below this the sequence is an overlong form
 };
 
 std::optional<sequence_start> start_of(uint8_t byte) {
@@ -23,7 +23,9 @@ std::optional<sequence_start> start_of(uint8_t byte) {
     return std::nullopt;
 }
 
-bool is_continuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
+bool is_continuation(uint8_t byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 bool is_scalar_value(char32_t code_point) {
     return code_point <= 0x10FFFF && (code_point < 0xD800 || code_point > 0xDFFF);
@@ -46,7 +48,7 @@ std::optional<std::pair<char32_t, size_t>> decode_at(std::string_view text, size
     return std::pair{code_point, static_cast<size_t>(start->length)};
 }
 
-}  // namespace
+} // namespace
 
 std::vector<char32_t> decode_utf8(std::string_view text) {
     std::vector<char32_t> code_points;

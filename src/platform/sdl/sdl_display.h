@@ -1,0 +1,32 @@
+#pragma once
+// The SDL window behind the display seam, shared by the files of this backend
+// (docs/display.md).
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+
+#include "platform/display.h"
+#include "platform/graphics.h"
+
+struct sdl_display {
+    SDL_Window* window = nullptr;
+    // The last frame presented, shown again whenever the window needs it; black until the first.
+    std::array<uint8_t, screen_width_px * screen_height_px> frame{};
+    std::array<display::rgb, 16> colours{};
+    // Code points of one typed text, handed out one per wait.
+    std::deque<char32_t> pending_text;
+};
+
+sdl_display& sdl_state();
+
+// Draws the kept frame into the window's surface again and shows it.
+void show_kept_frame();
+
+// Alt+Enter: full screen to a window and back.
+void toggle_full_screen();
+
+// Stops SDL from queuing events the lesson has no use for, so they never wake a wait.
+void ignore_unused_events();

@@ -1,0 +1,69 @@
+#include "platform/sdl/sdl_display.h"
+
+namespace {
+
+// Twice the picture where the desktop has room for it, else once.
+SDL_Point windowed_size_px() {
+    SDL_Rect usable{};
+    const bool room_for_double = SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+                                 usable.w >= 2 * screen_width_px &&
+                                 usable.h >= 2 * screen_height_px;
+    const int scale = room_for_double ? 2 : 1;
+    return {screen_width_px * scale, screen_height_px * scale};
+}
+
+bool is_full_screen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+} // namespace
+
+sdl_display& sdl_state() {
+    static sdl_display state;
+    return state;
+}
+
+void toggle_full_screen() {
+    SDL_Window* window = sdl_state().window;
+    SDL_SetWindowFullscreen(window, is_full_screen(window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    show_kept_frame();
+}
+
+namespace display {
+
+bool open(std::string& reason) {
+    // The plain window surface: a GL renderer would load the whole Mesa stack for a 640×480
+    // picture and take ten times the memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        reason = SDL_GetError();
+        return false;
+    }
+    // The windowed size is what Alt+Enter brings back.
+    const SDL_Point size = windowed_size_px();
+    SDL_Window* window =
+        SDL_CreateWindow("Continents", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                         size.y, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    ignore_unused_events();
+    SDL_StartTextInput();
+    sdl_state() = sdl_display{};
+    sdl_state().window = window;
+    show_kept_frame();
+    return true;
+}
+
+void close() {
+    sdl_display& state = sdl_state();
+    if (!state.window)
+        return;
+    SDL_DestroyWindow(state.window);
+    state = sdl_display{};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace display
