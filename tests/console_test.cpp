@@ -59,10 +59,12 @@ TEST(key_codes, each_event_gives_its_classic_codes) {
     for (const row& r : rows) {
         const key_codes codes = codes_for_event(r.event);
         EXPECT_EQ(codes.count, r.count) << r.name;
-        if (codes.count > 0)
+        if (codes.count > 0) {
             EXPECT_EQ(codes.codes[0], r.first) << r.name;
-        if (codes.count > 1)
+        }
+        if (codes.count > 1) {
             EXPECT_EQ(codes.codes[1], r.second) << r.name;
+        }
     }
 }
 

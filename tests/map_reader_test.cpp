@@ -37,7 +37,8 @@ std::vector<uint8_t> fixture_bytes(const map_fixture& f) {
     put_le(out, static_cast<uint16_t>(f.max_x), 2);
     put_le(out, static_cast<uint16_t>(f.max_y), 2);
     put_le(out, static_cast<uint32_t>(f.data_offset), 4);
-    while (out.size() < static_cast<size_t>(std::max(f.data_offset, 27)))
+    // An offset far past the blocks is for a file that is refused: no padding is written.
+    while (out.size() < static_cast<size_t>(std::clamp(f.data_offset, 27, 1000)))
         out.push_back(0xEE);
     const bool strips = f.max_y > 200;
     const int rows = strips ? (f.max_y + 1) / 5 + 1 : f.max_y + 1;
@@ -85,7 +86,7 @@ std::vector<int> block_tops(int column) {
     std::vector<int> tops;
     int seen = -1;
     for (int y = 0; y < screen_height_px; ++y) {
-        const int colour = getpixel(column, y);
+        const int colour = screen().pixels[static_cast<size_t>(y * screen_width_px + column)];
         if (colour != seen && colour != 0)
             tops.push_back(y);
         seen = colour;
@@ -115,10 +116,12 @@ TEST_F(map_reader_test, layouts_and_block_tops) {
         EXPECT_EQ(status_of(show_map), -1) << r.name;
         EXPECT_EQ(block_tops(r.max_x), r.tops) << r.name;
         EXPECT_NE(getpixel(r.max_x, r.last_row), 0) << r.name;
-        if (r.last_row < 479)
+        if (r.last_row < 479) {
             EXPECT_EQ(getpixel(r.max_x, r.last_row + 1), 0) << r.name;
-        if (r.max_x < 639)
+        }
+        if (r.max_x < 639) {
             EXPECT_EQ(getpixel(r.max_x + 1, 0), 0) << r.name;
+        }
     }
 }
 

@@ -24,10 +24,14 @@ std::optional<stroked_glyph> parse_glyph(std::string_view text, size_t& pos) {
             return std::nullopt;
         header += *c;
     }
-    const std::string count_field = header.substr(5, 3);
-    if (count_field.find_first_not_of(" 0123456789") != std::string::npos)
-        return std::nullopt;
-    const int pair_count = std::stoi("0" + count_field);
+    int pair_count = 0;
+    for (const char digit : header.substr(5, 3)) {
+        if (digit == ' ')
+            continue;
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        pair_count = pair_count * 10 + (digit - '0');
+    }
     if (pair_count < 1)
         return std::nullopt;
     stroked_glyph glyph;
