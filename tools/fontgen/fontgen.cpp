@@ -1,0 +1,194 @@
+// Turns the readable bitmap fonts in data/fonts into the C++ tables declared in
+// platform/bitmap_fonts.h. The text format is described at the top of data/fonts/font8x8.txt.
+//
+// usage: fontgen <font8x8.txt> <font8x16.txt> <out.cpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The codes that platform/bitmap_fonts.h gives glyphs to; the tool builds without the program's
+// headers, so they are repeated here.
+constexpr int first_code = 0x20;
+constexpr int last_code = 0x7E;
+constexpr std::size_t glyph_count = last_code - first_code + 1;
+
+using glyph_rows = std::vector<uint8_t>;
+
+// A fault in a font file, already worded as "file:line: what is wrong".
+struct font_error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct font_reader {
+    std::string path;
+    int line_number = 0;
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw font_error(path + ":" + std::to_string(line_number) + ": " + what);
+    }
+};
+
+std::string hex_code(int code) {
+    std::ostringstream text;
+    text << "0x" << std::hex << std::uppercase << code;
+    return text.str();
+}
+
+std::string glyph_label(int code) {
+    return code == ' ' ? std::string("space") : std::string(1, static_cast<char>(code));
+}
+
+bool is_ignored(const std::string& line) {
+    return line.empty() || line.front() == ';' ||
+           line.find_first_not_of(" \t") == std::string::npos;
+}
+
+// Reads "char 0x41 A" and checks that it introduces the glyph expected next.
+void read_header(const font_reader& reader, const std::string& line, int expected_code) {
+    std::istringstream fields(line);
+    std::string keyword, code_text, label;
+    fields >> keyword >> code_text >> label;
+    if (keyword != "char" || code_text.size() != 4 || code_text.compare(0, 2, "0x") != 0) {
+        reader.fail("expected 'char " + hex_code(expected_code) + " " + glyph_label(expected_code) +
+                    "'");
+    }
+    std::size_t digits_read = 0;
+    int code = 0;
+    try {
+        code = std::stoi(code_text.substr(2), &digits_read, 16);
+    } catch (const std::exception&) {
+        reader.fail("'" + code_text + "' is not a hexadecimal code");
+    }
+    if (digits_read != 2) {
+        reader.fail("'" + code_text + "' is not a hexadecimal code");
+    }
+    if (code < expected_code) {
+        reader.fail("glyph " + code_text + " is a duplicate or out of order; expected " +
+                    hex_code(expected_code));
+    }
+    if (code > expected_code) {
+        reader.fail("glyph " + hex_code(expected_code) + " is missing or out of order; found " +
+                    code_text);
+    }
+    if (label != glyph_label(code)) {
+        reader.fail("glyph " + code_text + " should be labelled '" + glyph_label(code) + "'");
+    }
+}
+
+uint8_t read_row(const font_reader& reader, const std::string& line) {
+    if (line.size() != 8) {
+        reader.fail("a glyph row has 8 characters, this one has " + std::to_string(line.size()));
+    }
+    uint8_t bits = 0;
+    for (std::size_t column = 0; column < line.size(); ++column) {
+        if (line[column] != '#' && line[column] != '.') {
+            reader.fail("column " + std::to_string(column + 1) + ": only '#' and '.' may draw");
+        }
+        if (line[column] == '#') {
+            bits = static_cast<uint8_t>(bits | (0x80u >> column));
+        }
+    }
+    return bits;
+}
+
+std::vector<glyph_rows> read_font(const std::string& path, std::size_t rows_per_glyph) {
+    std::ifstream file(path);
+    if (!file) {
+        throw font_error(path + ": cannot open");
+    }
+    font_reader reader{path};
+    std::vector<glyph_rows> glyphs;
+    auto check_last_glyph = [&] {
+        if (!glyphs.empty() && glyphs.back().size() != rows_per_glyph) {
+            reader.fail("glyph " + hex_code(first_code + int(glyphs.size()) - 1) + " has " +
+                        std::to_string(glyphs.back().size()) + " rows, expected " +
+                        std::to_string(rows_per_glyph));
+        }
+    };
+    std::string line;
+    while (std::getline(file, line)) {
+        ++reader.line_number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (is_ignored(line)) {
+            continue;
+        }
+        if (line.front() == '#' || line.front() == '.') {
+            if (glyphs.empty() || glyphs.back().size() == rows_per_glyph) {
+                reader.fail("row outside a glyph (a glyph has " + std::to_string(rows_per_glyph) +
+                            " rows)");
+            }
+            glyphs.back().push_back(read_row(reader, line));
+            continue;
+        }
+        check_last_glyph();
+        if (glyphs.size() == glyph_count) {
+            reader.fail("text after the last glyph " + hex_code(last_code));
+        }
+        read_header(reader, line, first_code + int(glyphs.size()));
+        glyphs.emplace_back();
+    }
+    check_last_glyph();
+    if (glyphs.size() != glyph_count) {
+        reader.fail("glyph " + hex_code(first_code + int(glyphs.size())) + " is missing");
+    }
+    return glyphs;
+}
+
+void write_table(std::ostream& out, const std::string& name,
+                 const std::vector<glyph_rows>& glyphs) {
+    out << "\nconst uint8_t " << name << "[bitmap_font_glyph_count][" << glyphs.front().size()
+        << "] = {\n";
+    for (std::size_t index = 0; index < glyphs.size(); ++index) {
+        const int code = first_code + int(index);
+        out << "    /* " << glyph_label(code) << " */ {";
+        for (std::size_t row = 0; row < glyphs[index].size(); ++row) {
+            out << (row == 0 ? "" : ", ") << "0x" << std::hex << std::uppercase
+                << (glyphs[index][row] < 0x10 ? "0" : "") << int(glyphs[index][row]) << std::dec;
+        }
+        out << "},\n";
+    }
+    out << "};\n";
+}
+
+std::string file_name(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: fontgen <font8x8.txt> <font8x16.txt> <out.cpp>\n";
+        return 1;
+    }
+    try {
+        const auto font8x8 = read_font(argv[1], 8);
+        const auto font8x16 = read_font(argv[2], 16);
+        std::ostringstream text;
+        text << "// Generated by fontgen from " << file_name(argv[1]) << " and "
+             << file_name(argv[2]) << "; edit those, not this file.\n\n"
+             << "#include \"platform/bitmap_fonts.h\"\n";
+        write_table(text, "font8x8_glyphs", font8x8);
+        write_table(text, "font8x16_glyphs", font8x16);
+        std::ofstream out(argv[3], std::ios::binary);
+        out << text.str();
+        if (!out.flush()) {
+            std::cerr << argv[3] << ": cannot write\n";
+            return 1;
+        }
+    } catch (const font_error& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
