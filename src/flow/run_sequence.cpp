@@ -1,11 +1,15 @@
 #include "flow/run_sequence.h"
 
+#include "continents/tour.h"
 #include "flow/print_at.h"
+#include "flow/prompts.h"
 #include "flow/run_state.h"
 #include "flow/title.h"
 #include "map/show_map.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
+#include "quiz/quiz.h"
+#include "quiz/results.h"
 
 void record_start_time() {
     start_seed = static_cast<int16_t>(calendar_time_s() & 0xFFFF);
@@ -21,6 +25,14 @@ void show_intro_line() {
     print_at(pen_x, pen_y, "The EARTH has 7 main land masses called continents.");
 }
 
+// The label row drawn again in colour 0, in quiz mode, erases it and the intro line.
+void erase_label_row() {
+    quiz_mode = 1;
+    setcolor(0);
+    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    show_labels();
+}
+
 } // namespace
 
 void run_sequence() {
@@ -30,6 +42,17 @@ void run_sequence() {
     show_map();
     show_intro_line();
     pause_ms(2000);
+    // The first label row comes one label a second: quiz_mode is still 0 from the start.
+    show_labels();
+    quiz_mode = 0;
+    guided_tour();
+    prompt_continue();
+    show_name_list();
+    erase_label_row();
+    run_quiz();
+    prompt_continue();
+    show_results();
+    offer_replay();
     clearviewport();
     closegraph();
 }
