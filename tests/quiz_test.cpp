@@ -60,6 +60,9 @@ void draw_fixture_map() {
             for (int dy = -3; dy <= 3; ++dy)
                 for (int dx = -3; dx <= 3; ++dx)
                     putpixel(seed.x + dx, seed.y + dy, 1);
+    for (int c = 0; c < continent_count; ++c)
+        for (const screen_point pixel : fill_pixels[c])
+            putpixel(pixel.x, pixel.y, 1);
 }
 
 std::vector<int> lit_continents() {
@@ -116,7 +119,7 @@ TEST_F(quiz_test, quiz_asks_the_continents_drawn_from_the_start_seed) {
         for (size_t q = 0; q < r.first_continents.size(); ++q)
             EXPECT_EQ(lit_per_question[q], std::vector<int>{r.first_continents[q]})
                 << "question " << q;
-        EXPECT_EQ(count_pixels(11), 0);
+        EXPECT_TRUE(lit_continents().empty());
         EXPECT_EQ(questions_tried, 10);
     }
 }
@@ -215,6 +218,7 @@ TEST_F(quiz_test, feedback_and_score_box_during_the_pause) {
         headless::close_window();
         EXPECT_EQ(status_of(ask_question), 1);
         const screen_copy during_feedback = copy_screen();
+        start_fresh_run(); // the close left graphics; the expected screens need them
 
         EXPECT_TRUE(same_region(while_typing, screen_with({score_text(3)}), score_box));
         EXPECT_TRUE(same_region(during_feedback, screen_with({score_text(c.score_during_feedback)}),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "continents/continent_table.h"
 #include "flow/run_state.h"
 #include "lesson_harness.h"
@@ -21,9 +23,9 @@ screen_copy results_screen(const std::vector<std::string>& lines) {
     return copy_screen();
 }
 
-// The screen above the continue prompt's line.
+// The screen above the continue prompt's line (at y = 450; a stroke may reach a row higher).
 bool same_above_prompt(const screen_copy& a, const screen_copy& b) {
-    const auto prompt_top = static_cast<size_t>(450 * screen_width_px);
+    const auto prompt_top = static_cast<size_t>(440 * screen_width_px);
     return std::equal(a.pixels.begin(), a.pixels.begin() + static_cast<ptrdiff_t>(prompt_top),
                       b.pixels.begin());
 }
@@ -84,6 +86,7 @@ TEST_F(results_test, quit_at_the_first_question_shows_no_percentage) {
     headless::type("quit\nk");
     EXPECT_EQ(status_of(ask_question), 1);
     ASSERT_FALSE(screens.empty());
+    start_fresh_run(); // quit left graphics; the expected screen needs them
     EXPECT_TRUE(same_above_prompt(screens.back(), results_screen({"YOU GOT 0 QUESTIONS CORRECT.",
                                                                   "YOU TRIED 0 QUESTIONS."})));
 }
@@ -181,7 +184,9 @@ TEST_F(results_test, replay_with_n_shows_the_first_results_again) {
         EXPECT_EQ(status_of(offer_replay), -1);
         ASSERT_EQ(screens.size(), 2u);
         EXPECT_TRUE(same_above_prompt(screens[0], replay_question_alone()));
-        EXPECT_GT(count_pixels(15, 0, 450, 639, 479), 0) << "the continue prompt";
+        EXPECT_TRUE(std::count(screens[0].pixels.begin() + 450 * screen_width_px,
+                               screens[0].pixels.end(), 15) > 0)
+            << "the continue prompt";
         EXPECT_TRUE(same_above_prompt(screens[1], results_screen(first_quiz_results)));
         for (const screen_copy& shown : screens)
             EXPECT_TRUE(

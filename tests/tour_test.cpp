@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* intro_line = "The EARTH has 7 main land masses called continents.";
 
-// One square of land round each seed, sea as the outline; enough for the fills to show.
+// Land squares round the seeds and the single pixels, the sea as outline: enough for the fills.
 void draw_fixture_map() {
     clearviewport();
     for (int c = 0; c < continent_count; ++c)
@@ -20,6 +20,9 @@ void draw_fixture_map() {
             for (int dy = -3; dy <= 3; ++dy)
                 for (int dx = -3; dx <= 3; ++dx)
                     putpixel(seed.x + dx, seed.y + dy, 1);
+    for (int c = 0; c < continent_count; ++c)
+        for (const screen_point pixel : fill_pixels[c])
+            putpixel(pixel.x, pixel.y, 1);
 }
 
 // The label row and intro line as the run sequence has them when the tour begins.
@@ -40,11 +43,27 @@ std::vector<int> lit_continents() {
     return lit;
 }
 
-std::vector<int> lit_labels() {
-    std::vector<int> lit;
+struct label_box {
+    int left, top, right, bottom;
+};
+
+// Where each label stands, measured in the label style before the tour runs.
+std::vector<label_box> label_boxes() {
+    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    std::vector<label_box> boxes;
     for (int c = 0; c < continent_count; ++c) {
         const screen_point at = label_positions[c];
-        if (count_pixels(11, at.x, at.y, at.x + 120, at.y + 18) > 0)
+        boxes.push_back(
+            {at.x, at.y, at.x + textwidth(label_names[c]) - 1, at.y + textheight("H") - 1});
+    }
+    return boxes;
+}
+
+std::vector<int> lit_labels(const std::vector<label_box>& boxes) {
+    std::vector<int> lit;
+    for (int c = 0; c < continent_count; ++c) {
+        const label_box& b = boxes[static_cast<size_t>(c)];
+        if (count_pixels(11, b.left, b.top, b.right, b.bottom) > 0)
             lit.push_back(c);
     }
     return lit;
@@ -79,10 +98,11 @@ TEST_F(tour_test, tour_lights_each_continent_and_its_label_in_turn) {
     draw_fixture_map();
     draw_intro_and_labels();
     const screen_copy before = copy_screen();
+    const std::vector<label_box> boxes = label_boxes();
     std::vector<std::vector<int>> lit_at_prompts, labels_at_prompts;
     headless::on_key_wait([&] {
         lit_at_prompts.push_back(lit_continents());
-        labels_at_prompts.push_back(lit_labels());
+        labels_at_prompts.push_back(lit_labels(boxes));
     });
     headless::type("abcdefgh");
     EXPECT_EQ(status_of(guided_tour), -1);
@@ -166,6 +186,7 @@ TEST_F(tour_test, name_column_with_the_fallback_font) {
     show_name_list();
     const screen_copy drawn = copy_screen();
     clearviewport();
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setcolor(15);
     for (int k = 0; k < continent_count; ++k)
         outtextxy(500, 60 + 30 * k, answer_names[k]);
