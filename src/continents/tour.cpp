@@ -42,7 +42,7 @@ void show_labels() {
 }
 
 void guided_tour() {
-    // Europe comes before Africa: the tour goes round the map, not by index.
+    // The tour shows Europe before Africa, not in index order.
     constexpr int tour_order[] = {0, 1, 3, 2, 4, 5, 6};
     prompt_show_next();
     highlight_on(tour_order[0]);
