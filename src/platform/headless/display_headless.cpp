@@ -19,6 +19,7 @@ struct backend_state {
     unsigned frames = 0;
     std::vector<uint32_t> pauses;
     std::function<void()> key_wait_observer;
+    std::function<void(uint32_t)> pause_observer;
 };
 
 backend_state& state() {
@@ -55,7 +56,10 @@ event wait_event(uint64_t deadline_ms) {
     backend_state& s = state();
     const bool close_next = !s.script.empty() && s.script.front().type == event::kind::close;
     if (deadline_ms != wait_forever && !close_next) {
-        s.pauses.push_back(static_cast<uint32_t>(deadline_ms - s.now_ms));
+        const auto duration_ms = static_cast<uint32_t>(deadline_ms - s.now_ms);
+        if (s.pause_observer)
+            s.pause_observer(duration_ms);
+        s.pauses.push_back(duration_ms);
         s.now_ms = deadline_ms;
         return {};
     }
@@ -134,6 +138,10 @@ void fail_display_open(bool fail) {
 
 void on_key_wait(std::function<void()> observer) {
     state().key_wait_observer = std::move(observer);
+}
+
+void on_pause(std::function<void(uint32_t)> observer) {
+    state().pause_observer = std::move(observer);
 }
 
 const std::vector<uint32_t>& pauses() {

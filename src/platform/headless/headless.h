@@ -38,6 +38,10 @@ void fail_display_open(bool fail);
 // is at every key read, before the next scripted event is delivered.
 void on_key_wait(std::function<void()> observer);
 
+// Called at the start of each pause, with its length, before the clock moves: the screen then
+// shows what the pause is for (feedback, a label).
+void on_pause(std::function<void(uint32_t duration_ms)> observer);
+
 // Every pause the program made, in order, in milliseconds.
 const std::vector<uint32_t>& pauses();
 
