@@ -17,7 +17,7 @@ void show_prompt(int16_t x, const char* text) {
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
     pen_x = x;
     pen_y = prompt_y;
-    print_at(pen_x, pen_y, text);
+    print_at(pen_x, pen_y, "%s", text);
 }
 
 // ESC leaves the prompt standing: the program ends on it.
@@ -33,7 +33,7 @@ void erase_prompt(int16_t x, const char* text) {
     setcolor(0);
     pen_x = x;
     pen_y = prompt_y;
-    print_at(pen_x, pen_y, text);
+    print_at(pen_x, pen_y, "%s", text);
 }
 
 } // namespace
