@@ -3,9 +3,11 @@
 //
 // usage: fontgen <font8x8.txt> <font8x16.txt> <out.cpp>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -36,9 +38,10 @@ struct font_reader {
     }
 };
 
+// Two hexadecimal digits, as both the glyph codes and the table bytes are written.
 std::string hex_code(int code) {
     std::ostringstream text;
-    text << "0x" << std::hex << std::uppercase << code;
+    text << "0x" << std::hex << std::uppercase << std::setw(2) << std::setfill('0') << code;
     return text.str();
 }
 
@@ -56,20 +59,14 @@ void read_header(const font_reader& reader, const std::string& line, int expecte
     std::istringstream fields(line);
     std::string keyword, code_text, label;
     fields >> keyword >> code_text >> label;
-    if (keyword != "char" || code_text.size() != 4 || code_text.compare(0, 2, "0x") != 0) {
+    const bool has_code = code_text.size() == 4 && code_text.starts_with("0x") &&
+                          std::isxdigit(static_cast<unsigned char>(code_text[2])) &&
+                          std::isxdigit(static_cast<unsigned char>(code_text[3]));
+    if (keyword != "char" || !has_code) {
         reader.fail("expected 'char " + hex_code(expected_code) + " " + glyph_label(expected_code) +
                     "'");
     }
-    std::size_t digits_read = 0;
-    int code = 0;
-    try {
-        code = std::stoi(code_text.substr(2), &digits_read, 16);
-    } catch (const std::exception&) {
-        reader.fail("'" + code_text + "' is not a hexadecimal code");
-    }
-    if (digits_read != 2) {
-        reader.fail("'" + code_text + "' is not a hexadecimal code");
-    }
+    const int code = std::stoi(code_text.substr(2), nullptr, 16);
     if (code < expected_code) {
         reader.fail("glyph " + code_text + " is a duplicate or out of order; expected " +
                     hex_code(expected_code));
@@ -99,49 +96,77 @@ uint8_t read_row(const font_reader& reader, const std::string& line) {
     return bits;
 }
 
+// Collects the glyphs of one font file, line by line, in code order.
+struct font_parser {
+    font_reader reader;
+    std::size_t rows_per_glyph;
+    std::vector<glyph_rows> glyphs;
+    int glyph_line_number = 0;
+
+    int next_code() const { return first_code + static_cast<int>(glyphs.size()); }
+
+    void check_last_glyph() const {
+        if (!glyphs.empty() && glyphs.back().size() != rows_per_glyph) {
+            throw font_error(reader.path + ":" + std::to_string(glyph_line_number) + ": glyph " +
+                             hex_code(next_code() - 1) + " has " +
+                             std::to_string(glyphs.back().size()) + " rows, expected " +
+                             std::to_string(rows_per_glyph));
+        }
+    }
+
+    void take_row(const std::string& line) {
+        if (glyphs.empty() || glyphs.back().size() == rows_per_glyph) {
+            reader.fail("row outside a glyph (a glyph has " + std::to_string(rows_per_glyph) +
+                        " rows)");
+        }
+        glyphs.back().push_back(read_row(reader, line));
+    }
+
+    void take_header(const std::string& line) {
+        check_last_glyph();
+        if (glyphs.size() == glyph_count) {
+            reader.fail("text after the last glyph " + hex_code(last_code));
+        }
+        read_header(reader, line, next_code());
+        glyphs.emplace_back();
+        glyph_line_number = reader.line_number;
+    }
+
+    void take_line(const std::string& line) {
+        if (is_ignored(line)) {
+            return;
+        }
+        if (line.front() == '#' || line.front() == '.') {
+            take_row(line);
+        } else {
+            take_header(line);
+        }
+    }
+
+    void finish() const {
+        check_last_glyph();
+        if (glyphs.size() != glyph_count) {
+            reader.fail("glyph " + hex_code(next_code()) + " is missing");
+        }
+    }
+};
+
 std::vector<glyph_rows> read_font(const std::string& path, std::size_t rows_per_glyph) {
     std::ifstream file(path);
     if (!file) {
         throw font_error(path + ": cannot open");
     }
-    font_reader reader{path};
-    std::vector<glyph_rows> glyphs;
-    auto check_last_glyph = [&] {
-        if (!glyphs.empty() && glyphs.back().size() != rows_per_glyph) {
-            reader.fail("glyph " + hex_code(first_code + int(glyphs.size()) - 1) + " has " +
-                        std::to_string(glyphs.back().size()) + " rows, expected " +
-                        std::to_string(rows_per_glyph));
-        }
-    };
+    font_parser parser{font_reader{path}, rows_per_glyph, {}};
     std::string line;
     while (std::getline(file, line)) {
-        ++reader.line_number;
+        ++parser.reader.line_number;
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        if (is_ignored(line)) {
-            continue;
-        }
-        if (line.front() == '#' || line.front() == '.') {
-            if (glyphs.empty() || glyphs.back().size() == rows_per_glyph) {
-                reader.fail("row outside a glyph (a glyph has " + std::to_string(rows_per_glyph) +
-                            " rows)");
-            }
-            glyphs.back().push_back(read_row(reader, line));
-            continue;
-        }
-        check_last_glyph();
-        if (glyphs.size() == glyph_count) {
-            reader.fail("text after the last glyph " + hex_code(last_code));
-        }
-        read_header(reader, line, first_code + int(glyphs.size()));
-        glyphs.emplace_back();
+        parser.take_line(line);
     }
-    check_last_glyph();
-    if (glyphs.size() != glyph_count) {
-        reader.fail("glyph " + hex_code(first_code + int(glyphs.size())) + " is missing");
-    }
-    return glyphs;
+    parser.finish();
+    return parser.glyphs;
 }
 
 void write_table(std::ostream& out, const std::string& name,
@@ -149,11 +174,10 @@ void write_table(std::ostream& out, const std::string& name,
     out << "\nconst uint8_t " << name << "[bitmap_font_glyph_count][" << glyphs.front().size()
         << "] = {\n";
     for (std::size_t index = 0; index < glyphs.size(); ++index) {
-        const int code = first_code + int(index);
+        const int code = first_code + static_cast<int>(index);
         out << "    /* " << glyph_label(code) << " */ {";
         for (std::size_t row = 0; row < glyphs[index].size(); ++row) {
-            out << (row == 0 ? "" : ", ") << "0x" << std::hex << std::uppercase
-                << (glyphs[index][row] < 0x10 ? "0" : "") << int(glyphs[index][row]) << std::dec;
+            out << (row == 0 ? "" : ", ") << hex_code(glyphs[index][row]);
         }
         out << "},\n";
     }
