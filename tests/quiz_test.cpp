@@ -202,42 +202,29 @@ void ask_for_africa_with_score_3() {
 } // namespace
 
 // The score box shows the old score while the learner types and the new one while the feedback
-// stands; closing the window during the feedback pause freezes the screen to look at.
-TEST_F(quiz_test, feedback_and_score_box_during_the_pause) {
+// stands; after the pause only the score box and the quit hint are left: the question, the
+// typed line and the feedback are all gone.
+TEST_F(quiz_test, feedback_and_score_box_during_and_after_the_pause) {
     constexpr rectangle_px feedback_area = {0, 400, 639, 432};
     for (const feedback_case& c : feedback_cases()) {
         SCOPED_TRACE("typed " + c.typed);
         start_fresh_run();
         ask_for_africa_with_score_3();
-        screen_copy while_typing;
+        screen_copy while_typing, during_feedback;
         headless::on_key_wait([&] {
             if (while_typing.pixels.empty())
                 while_typing = copy_screen();
         });
+        headless::on_pause([&](uint32_t) { during_feedback = copy_screen(); });
         headless::type(c.typed + "\n");
-        headless::close_window();
-        EXPECT_EQ(status_of(ask_question), 1);
-        const screen_copy during_feedback = copy_screen();
-        start_fresh_run(); // the close left graphics; the expected screens need them
+        EXPECT_EQ(status_of(ask_question), -1);
+        EXPECT_EQ(headless::pauses(), std::vector<uint32_t>{2000});
+        const screen_copy after = copy_screen();
 
         EXPECT_TRUE(same_region(while_typing, screen_with({score_text(3)}), score_box));
         EXPECT_TRUE(same_region(during_feedback, screen_with({score_text(c.score_during_feedback)}),
                                 score_box));
         EXPECT_TRUE(same_region(during_feedback, screen_with(c.feedback), feedback_area));
-    }
-}
-
-// After the feedback only the score box and the quit hint are left: the question, the typed
-// line and the feedback are all gone.
-TEST_F(quiz_test, feedback_is_erased_after_2000_ms) {
-    for (const feedback_case& c : feedback_cases()) {
-        SCOPED_TRACE("typed " + c.typed);
-        start_fresh_run();
-        ask_for_africa_with_score_3();
-        headless::type(c.typed + "\n");
-        EXPECT_EQ(status_of(ask_question), -1);
-        EXPECT_EQ(headless::pauses(), std::vector<uint32_t>{2000});
-        const screen_copy after = copy_screen();
         EXPECT_TRUE(after == screen_with({score_text(c.score_during_feedback), quit_hint}));
     }
 }

@@ -73,11 +73,20 @@ std::vector<int> lit_labels(const std::vector<label_box>& boxes) {
 
 class tour_test : public lesson_test {};
 
+// The labels come one at a time: at the k-th pause exactly the first k labels stand.
 TEST_F(tour_test, label_row_in_tour_mode_pauses_a_second_after_each_label) {
-    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    const std::vector<label_box> boxes = label_boxes();
+    std::vector<int> labels_at_pauses;
+    headless::on_pause([&](uint32_t) {
+        int drawn = 0;
+        for (const label_box& b : boxes)
+            drawn += count_pixels(15, b.left, b.top, b.right, b.bottom) > 0;
+        labels_at_pauses.push_back(drawn);
+    });
     setcolor(15);
     show_labels();
     EXPECT_EQ(headless::pauses(), std::vector<uint32_t>(7, 1000));
+    EXPECT_EQ(labels_at_pauses, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     const screen_copy drawn = copy_screen();
     clearviewport();
     for (int c = 0; c < continent_count; ++c)
