@@ -12,6 +12,15 @@ SDL_Point windowed_size_px() {
     return {screen_width_px * scale, screen_height_px * scale};
 }
 
+// With no display to reach, SDL falls back to drivers that draw into memory; the program would
+// then wait for keys nobody can type. They count only when asked for by name, as the tests do.
+bool is_display_missing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool in_memory = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+    return in_memory && (!requested || SDL_strcasecmp(driver, requested) != 0);
+}
+
 bool is_full_screen(SDL_Window* window) {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
@@ -37,6 +46,11 @@ bool open(std::string& reason) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         reason = SDL_GetError();
+        return false;
+    }
+    if (is_display_missing()) {
+        reason = "no display found";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     // The windowed size is what Alt+Enter brings back.
