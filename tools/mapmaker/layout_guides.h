@@ -1,0 +1,13 @@
+#pragma once
+// Where the lesson's hand-drawn world puts some well-known places. The first warp goes through
+// these; the fit then lets each seed find its own land near where this warp puts it.
+
+#include <vector>
+
+#include "map_warp.h"
+
+const std::vector<map_anchor>& layout_guides();
+
+// Points along the cut edge of Antarctica, laid on one straight line near the bottom of the
+// map region, so that the band stays level and ends inside it.
+const std::vector<map_anchor>& antarctic_edge();
