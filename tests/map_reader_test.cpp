@@ -145,20 +145,12 @@ TEST_F(map_reader_test, palette_record_and_skipped_bytes) {
 TEST_F(map_reader_test, no_room_for_the_third_strip_ends_with_status_12) {
     write_map({});
     heap_limit_allocations(2);
-    int strips_drawn = 0;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(status_of([&] {
-                  try {
-                      show_map();
-                  } catch (...) {
-                      strips_drawn = static_cast<int>(block_tops(0).size());
-                      throw;
-                  }
-              }),
-              12);
+    EXPECT_EQ(status_of(show_map), 12);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Mapview> Out of heap space.\nMapview> Press any key to abort");
-    EXPECT_EQ(strips_drawn, 2);
+    // The buffer still holds what was drawn before graphics closed.
+    EXPECT_EQ(block_tops(0).size(), 2u);
     EXPECT_FALSE(screen().graphics_on);
 }
 
@@ -212,22 +204,12 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
             write_map(f);
         if (r.truncate_to >= 0)
             std::filesystem::resize_file(map_file_name, static_cast<uintmax_t>(r.truncate_to));
-        int16_t lit = 0;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(status_of([&] {
-                      try {
-                          show_map();
-                      } catch (...) {
-                          lit = static_cast<int16_t>(640 * 480 - count_pixels(0));
-                          throw;
-                      }
-                  }),
-                  2)
-            << r.name;
+        EXPECT_EQ(status_of(show_map), 2) << r.name;
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   std::string("mworld3.bgi: ") + r.fault + "\n")
             << r.name;
-        EXPECT_EQ(lit, 0) << r.name;
+        EXPECT_EQ(count_pixels(0), 640 * 480) << r.name;
         EXPECT_EQ(screen().palette[5], default_palette[5]) << r.name;
         EXPECT_FALSE(screen().graphics_on) << r.name;
     }
