@@ -2,18 +2,23 @@
 
 #include "continent_of_place.h"
 
+place_on_land land_at(const land_index& land, geo_point place) {
+    if (place.lat_deg < southmost_lat_deg)
+        return {no_continent, -1};
+    if (place.lat_deg < solid_antarctic_lat_deg)
+        return {continent_of_place("Antarctica", place), -1};
+    const int piece = land.piece_at(place);
+    if (piece < 0)
+        return {no_continent, -1};
+    return {continent_of_place(land.piece(piece).country, place), piece};
+}
+
 place_on_land land_at_screen(const map_warp& warp, const land_index& land, plane_point screen,
                              plane_point& near) {
     near = warp.plane_of(screen, near);
     if (near.x < 0 || near.x >= 360.0)
         return {no_continent, -1};
-    const geo_point place = unproject(near);
-    if (place.lat_deg < southmost_lat_deg)
-        return {no_continent, -1};
-    const int piece = land.piece_at(place);
-    if (piece < 0)
-        return {no_continent, -1};
-    return {continent_of_place(land.piece(piece).country, place), piece};
+    return land_at(land, unproject(near));
 }
 
 void render_continents(const map_warp& warp, const land_index& land, continent_grid& grid) {

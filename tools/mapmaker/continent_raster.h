@@ -28,12 +28,20 @@ inline int8_t at(const continent_grid& grid, int x, int y) {
 
 // Land south of this is cut off, so that Antarctica ends in a straight edge above the labels.
 inline constexpr double southmost_lat_deg = -84.0;
+// South of this all is Antarctica, ice shelves and gaps between pieces alike, so that the band
+// holds together along its whole length.
+inline constexpr double solid_antarctic_lat_deg = -79.0;
 
-// The continent at one screen point, and the land piece there (-1 over the sea).
+// The continent at one place, and the land piece there (-1 over the sea and on the solid
+// south of Antarctica).
 struct place_on_land {
     int continent;
     int piece;
 };
+place_on_land land_at(const land_index& land, geo_point place);
+
+// The same at a screen point; near is a plane point close to the answer, and becomes the
+// answer's plane point.
 place_on_land land_at_screen(const map_warp& warp, const land_index& land, plane_point screen,
                              plane_point& near);
 

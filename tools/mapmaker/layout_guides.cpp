@@ -21,11 +21,12 @@ const std::vector<map_anchor>& layout_guides() {
         {{97.0, 79.5}, {307, 82}},    // Severnaya Zemlya
         {{80.7, 7.7}, {289, 220}},    // Sri Lanka
         {{100.5, 0.0}, {312, 232}},   // Sumatra
-        {{110.0, -7.3}, {330, 245}},  // Java
-        {{115.1, -8.4}, {341, 241}},  // Bali
-        {{114.0, 0.5}, {337, 226}},   // Borneo
-        {{120.5, -2.0}, {353, 231}},  // Sulawesi
-        {{139.0, -4.5}, {370, 242}},  // New Guinea
+        {{104.0, -4.5}, {311, 243}},  // Sumatra, the south
+        {{112.5, -7.5}, {330, 245}},  // Java
+        {{121.0, -8.6}, {341, 241}},  // Flores
+        {{117.0, 3.0}, {337, 226}},   // Borneo
+        {{133.5, -1.2}, {353, 231}},  // New Guinea, the Bird's Head
+        {{145.0, -6.0}, {370, 242}},  // New Guinea, the east
         {{109.7, 19.2}, {325, 203}},  // Hainan
         {{134.0, -25.0}, {340, 270}}, // the heart of Australia
         {{146.6, -42.0}, {366, 296}}, // Tasmania
@@ -38,13 +39,20 @@ const std::vector<map_anchor>& layout_guides() {
 const std::vector<map_anchor>& antarctic_edge() {
     static const std::vector<map_anchor> edge = [] {
         std::vector<map_anchor> points;
-        constexpr double west_px = 12, east_px = 470;
+        // Across the globe at the scale the seeds give the southern continents (1.15 px a
+        // degree, from Tierra del Fuego, Madagascar, Tasmania and New Zealand), so that the
+        // band shears no land above it.
+        constexpr double west_px = 7, east_px = 414;
         // Kept a little inside the cut, whose two sides are the same meridian.
         constexpr double first_deg = 3, last_deg = 357;
+        // The coast's usual latitude, and the band's top there.
+        constexpr double coast_lat_deg = -68, coast_px = 306;
         for (int step = 0; step <= 6; ++step) {
             const double east_of_cut_deg = first_deg + (last_deg - first_deg) * step / 6;
-            points.push_back({{cut_lon_deg + east_of_cut_deg, southmost_lat_deg},
-                              {west_px + (east_px - west_px) * step / 6, land_bottom_px - 1.0}});
+            const double x_px = west_px + (east_px - west_px) * step / 6;
+            points.push_back(
+                {{cut_lon_deg + east_of_cut_deg, southmost_lat_deg}, {x_px, land_bottom_px + 0.4}});
+            points.push_back({{cut_lon_deg + east_of_cut_deg, coast_lat_deg}, {x_px, coast_px}});
         }
         return points;
     }();

@@ -8,6 +8,7 @@
 
 const std::vector<map_anchor>& layout_guides();
 
-// Points along the cut edge of Antarctica, laid on one straight line near the bottom of the
-// map region, so that the band stays level and ends inside it.
+// Two rows of points along Antarctica, its cut southern edge and its usual coast, each laid
+// on a straight line near the bottom of the map region, so that the band stays level, wide
+// enough to see and inside the region.
 const std::vector<map_anchor>& antarctic_edge();

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int max_gap_px = 3;
+// Smaller unlit islands are left off rather than tied on with a bridge longer than they are.
+constexpr size_t min_bridged_island_px = 6;
 constexpr size_t min_island_px = 12;
 
 int pixel_of(const fit_target& target) {
@@ -101,7 +103,7 @@ bool bridge_islands(continent_grid& grid, const std::vector<fit_target>& targets
     const land_regions found = find_land_regions(grid);
     const std::vector<int> lighting = lighting_of(found, targets);
     for (size_t region = 0; region < found.regions.size(); ++region) {
-        if (lighting[region] == 2)
+        if (lighting[region] == 2 || found.regions[region].pixels.size() < min_bridged_island_px)
             continue;
         const std::vector<int> path = bridge_from(grid, found, lighting, static_cast<int>(region));
         if (path.empty())

@@ -18,11 +18,9 @@ struct anchor_site {
 };
 
 int continent_at(const land_index& land, plane_point plane, int& piece) {
-    const geo_point place = unproject(plane);
-    if (place.lat_deg < southmost_lat_deg)
-        return no_continent;
-    piece = land.piece_at(place);
-    return piece < 0 ? no_continent : continent_of_place(land.piece(piece).country, place);
+    const place_on_land found = land_at(land, unproject(plane));
+    piece = found.piece;
+    return found.continent;
 }
 
 // A point of the continent with a ring of the same land piece around it at the margin, so
