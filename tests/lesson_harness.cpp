@@ -1,10 +1,20 @@
 #include "lesson_harness.h"
 
+#include <cstdio>
+
 #include "flow/run_sequence.h"
 #include "flow/run_state.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+
+namespace {
+
+// The out-of-heap ending reads a key from the terminal when there is one; a test run from a
+// shell must not stop there.
+[[maybe_unused]] const bool stdin_detached = std::freopen("/dev/null", "r", stdin) != nullptr;
+
+} // namespace
 
 void start_fresh_run(int64_t calendar_s) {
     closegraph();
