@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "lesson_harness.h"
+#include "lesson_pictures.h"
+#include "platform/screen.h"
+#include "rgb_png.h"
+
+// The screens of the README and the package's icon are made by running the lesson; these
+// tests keep the committed files true to what it shows now.
+
+namespace {
+
+// Where two pictures first differ, in words; "" when they are the same.
+std::string first_difference(const rgb_image& committed, const rgb_image& made) {
+    if (committed.width_px != made.width_px || committed.height_px != made.height_px)
+        return "the committed picture is " + std::to_string(committed.width_px) + "x" +
+               std::to_string(committed.height_px) + ", the one made now " +
+               std::to_string(made.width_px) + "x" + std::to_string(made.height_px);
+    for (size_t i = 0; i < made.rgb.size(); i += 3) {
+        if (std::equal(made.rgb.begin() + static_cast<long>(i),
+                       made.rgb.begin() + static_cast<long>(i + 3),
+                       committed.rgb.begin() + static_cast<long>(i)))
+            continue;
+        const auto pixel = static_cast<int>(i / 3);
+        auto colour = [i](const rgb_image& image) {
+            return "rgb(" + std::to_string(image.rgb[i]) + "," + std::to_string(image.rgb[i + 1]) +
+                   "," + std::to_string(image.rgb[i + 2]) + ")";
+        };
+        return "first differing pixel at x " + std::to_string(pixel % made.width_px) + ", y " +
+               std::to_string(pixel / made.width_px) + ": committed " + colour(committed) +
+               ", made now " + colour(made);
+    }
+    return "";
+}
+
+rgb_image two_by_two(uint8_t top_right_red) {
+    rgb_image image{2, 2, std::vector<uint8_t>(12, 0)};
+    image.rgb[3] = top_right_red;
+    return image;
+}
+
+} // namespace
+
+TEST(lesson_pictures_test, committed_pictures_are_what_the_lesson_shows_now) {
+    const std::filesystem::path made_now_dir = PICTURES_MADE_NOW_DIR;
+    for (const named_picture& made : make_lesson_pictures()) {
+        SCOPED_TRACE(made.path);
+        std::string error;
+        const std::optional<rgb_image> committed =
+            read_rgb_png(std::string(PICTURES_ROOT_DIR) + "/" + made.path, error);
+        const std::string difference = committed ? first_difference(*committed, made.image) : error;
+        if (difference.empty())
+            continue;
+        const std::filesystem::path made_now = made_now_dir / made.path;
+        std::filesystem::create_directories(made_now.parent_path());
+        write_rgb_png(made_now, made.image);
+        ADD_FAILURE() << difference << "\nthe picture made now is " << made_now
+                      << "\nif the change is meant, rewrite the pictures with: cmake --build "
+                         "BUILD --target screens";
+    }
+}
+
+TEST(lesson_pictures_test, a_difference_is_named_by_its_first_pixel) {
+    EXPECT_EQ(first_difference(two_by_two(7), two_by_two(7)), "");
+    EXPECT_EQ(first_difference(two_by_two(7), two_by_two(9)),
+              "first differing pixel at x 1, y 0: committed rgb(7,0,0), made now rgb(9,0,0)");
+    EXPECT_EQ(first_difference(two_by_two(7), rgb_image{2, 1, std::vector<uint8_t>(6, 0)}),
+              "the committed picture is 2x2, the one made now 2x1");
+}
+
+// A screenshot of the headless backend, written by another encoder, reads back as the screen:
+// the reader is not merely the writer's mirror.
+TEST(lesson_pictures_test, a_headless_screenshot_reads_back_as_the_screen) {
+    start_fresh_run();
+    for (int x = 0; x < screen_width_px; ++x)
+        plot(x, x % screen_height_px, x % 16);
+    const std::string path = std::string(PICTURES_MADE_NOW_DIR) + "-screenshot.png";
+    ASSERT_TRUE(headless::save_png(path.c_str()));
+    std::string error;
+    const std::optional<rgb_image> read = read_rgb_png(path, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(*read, image_of_screen());
+}

@@ -1,0 +1,121 @@
+#include "lesson_pictures.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "continents/continent_table.h"
+#include "flow/run_sequence.h"
+#include "flow/run_state.h"
+#include "platform/graphics.h"
+#include "platform/headless/headless.h"
+#include "platform/process.h"
+#include "quiz/question_generator.h"
+
+namespace {
+
+// A fixed calendar gives a fixed quiz seed, so the same ten questions every time.
+constexpr int64_t calendar_s = 0;
+constexpr int question_count = 10;
+
+enum class wait_kind { key, pause };
+
+// A screen taken at the first wait of its kind once keys_before scripted keys are read.
+struct shot {
+    std::string name;
+    wait_kind at;
+    size_t keys_before;
+};
+
+// The learner's keys, typed ahead into the headless script, and where the shots fall in them.
+class lesson_script {
+  public:
+    void keys(std::string_view typed) {
+        headless::type(typed);
+        keys_typed_ += typed.size();
+    }
+    void shot_at(const char* name, wait_kind at) { shots_.push_back({name, at, keys_typed_}); }
+    const std::vector<shot>& shots() const { return shots_; }
+    size_t keys_typed() const { return keys_typed_; }
+
+  private:
+    std::vector<shot> shots_;
+    size_t keys_typed_ = 0;
+};
+
+// The continents the quiz will ask, drawn as the quiz draws them from the recorded seed.
+std::vector<int> quiz_continents() {
+    seed_questions(static_cast<uint16_t>(start_seed));
+    std::vector<int> continents;
+    for (int q = 0; q < question_count; ++q)
+        continents.push_back(draw_question_number() % continent_count);
+    return continents;
+}
+
+// Title, the map with its labels, Africa lit on the tour, the first answer right, the second
+// wrong, the rest right but the last, the results; then no replay.
+lesson_script script_the_lesson() {
+    lesson_script script;
+    script.shot_at("title", wait_kind::key);
+    script.keys("t");
+    script.shot_at("map", wait_kind::key);
+    script.keys("1234");
+    script.shot_at("tour", wait_kind::key);
+    script.keys("5678c");
+    const std::vector<int> asked = quiz_continents();
+    for (int q = 0; q < question_count; ++q) {
+        const int continent = asked[static_cast<size_t>(q)];
+        const bool right = q != 1 && q != question_count - 1;
+        script.keys(answer_names[right ? continent : (continent + 1) % continent_count]);
+        script.keys("\n");
+        if (q == 0)
+            script.shot_at("correct", wait_kind::pause);
+        if (q == 1)
+            script.shot_at("wrong", wait_kind::pause);
+    }
+    script.keys("c");
+    script.shot_at("results", wait_kind::key);
+    script.keys("rnab");
+    return script;
+}
+
+// The map's middle from the tour screen: Africa lit in yellow with Europe above it.
+named_picture icon_from(const std::vector<named_picture>& screens) {
+    for (const named_picture& screen : screens)
+        if (screen.path == "docs/screens/tour.png")
+            return {"packaging/continents.png", crop(screen.image, 90, 50, 256, 256)};
+    throw std::logic_error("no tour screen to make the icon from");
+}
+
+} // namespace
+
+std::vector<named_picture> make_lesson_pictures() {
+    closegraph();
+    reset_run_state();
+    headless::reset(calendar_s);
+    record_start_time();
+    const lesson_script script = script_the_lesson();
+    std::vector<named_picture> pictures;
+    auto take_due_shot = [&](wait_kind kind) {
+        if (pictures.size() == script.shots().size())
+            return;
+        const shot& next = script.shots()[pictures.size()];
+        if (next.at == kind && next.keys_before == script.keys_typed() - headless::pending_events())
+            pictures.push_back({"docs/screens/" + next.name + ".png", image_of_screen()});
+    };
+    headless::on_key_wait([&] { take_due_shot(wait_kind::key); });
+    headless::on_pause([&](uint32_t) { take_due_shot(wait_kind::pause); });
+    int status = 0;
+    try {
+        run_sequence();
+    } catch (const program_end& end) {
+        status = end.status;
+    }
+    headless::reset();
+    if (status != 0)
+        throw std::runtime_error("the scripted lesson ended with status " + std::to_string(status));
+    if (pictures.size() != script.shots().size())
+        throw std::runtime_error("the scripted lesson never showed the screen " +
+                                 script.shots()[pictures.size()].name);
+    pictures.push_back(icon_from(pictures));
+    return pictures;
+}

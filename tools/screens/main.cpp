@@ -1,0 +1,29 @@
+// Writes the lesson's pictures under the repository root given, after a change that alters
+// what the lesson shows: continents_screens ROOT (the build's "screens" target does this).
+
+#include <cstdio>
+#include <exception>
+
+#include "lesson_pictures.h"
+#include "rgb_png.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: continents_screens REPOSITORY_ROOT\n");
+        return 2;
+    }
+    try {
+        for (const named_picture& picture : make_lesson_pictures()) {
+            const std::string path = std::string(argv[1]) + "/" + picture.path;
+            if (!write_rgb_png(path, picture.image)) {
+                std::fprintf(stderr, "continents_screens: cannot write %s\n", path.c_str());
+                return 1;
+            }
+            std::printf("%s\n", path.c_str());
+        }
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "continents_screens: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
