@@ -27,7 +27,6 @@ class land_index {
     int piece_at(geo_point place) const;
 
     const land_piece& piece(int index) const { return pieces_[static_cast<size_t>(index)]; }
-    int piece_count() const { return static_cast<int>(pieces_.size()); }
 
   private:
     std::vector<land_piece> pieces_;

@@ -8,9 +8,10 @@
 
 namespace {
 
-constexpr int max_gap_px = 3;
-// Smaller unlit islands are left off rather than tied on with a bridge longer than they are.
-constexpr size_t min_bridged_island_px = 6;
+constexpr int max_gap_px = 4;
+// Smaller unlit islands are joined only across a gap of one pixel: a longer bridge would be
+// more of the map than the island itself.
+constexpr size_t min_bridged_island_px = 4;
 constexpr size_t min_island_px = 12;
 
 int pixel_of(const fit_target& target) {
@@ -67,12 +68,16 @@ std::vector<int> lighting_of(const land_regions& found, const std::vector<fit_ta
 // long, or nothing.
 std::vector<int> bridge_from(const continent_grid& grid, const land_regions& found,
                              const std::vector<int>& lighting, int region) {
+    const int gap_px =
+        found.regions[static_cast<size_t>(region)].pixels.size() < min_bridged_island_px
+            ? 1
+            : max_gap_px;
     const int continent = found.regions[static_cast<size_t>(region)].continent;
     std::vector<int> came_from(grid.size(), -2);
     std::vector<int> frontier = found.regions[static_cast<size_t>(region)].pixels;
     for (const int pixel : frontier)
         came_from[static_cast<size_t>(pixel)] = -1;
-    for (int depth = 0; depth <= max_gap_px && !frontier.empty(); ++depth) {
+    for (int depth = 0; depth <= gap_px && !frontier.empty(); ++depth) {
         std::vector<int> next_frontier;
         for (const int pixel : frontier)
             for (const int next : side_neighbours(pixel)) {
@@ -88,7 +93,7 @@ std::vector<int> bridge_from(const continent_grid& grid, const land_regions& fou
                         path.push_back(step);
                     return path;
                 }
-                if (depth < max_gap_px && may_become_land(grid, next, continent)) {
+                if (depth < gap_px && may_become_land(grid, next, continent)) {
                     came_from[static_cast<size_t>(next)] = pixel;
                     next_frontier.push_back(next);
                 }
@@ -103,7 +108,7 @@ bool bridge_islands(continent_grid& grid, const std::vector<fit_target>& targets
     const land_regions found = find_land_regions(grid);
     const std::vector<int> lighting = lighting_of(found, targets);
     for (size_t region = 0; region < found.regions.size(); ++region) {
-        if (lighting[region] == 2 || found.regions[region].pixels.size() < min_bridged_island_px)
+        if (lighting[region] == 2)
             continue;
         const std::vector<int> path = bridge_from(grid, found, lighting, static_cast<int>(region));
         if (path.empty())

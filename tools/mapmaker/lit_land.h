@@ -8,7 +8,8 @@
 #include "continent_raster.h"
 #include "warp_fit.h"
 
-// Islands within max_gap_px of lit land of their continent are joined to it by a land bridge
-// one pixel wide; the others are left off the map. Land lit only by a single pixel shrinks to
-// that pixel. Seeded islands smaller than min_island_px grow by whole rings of coast.
+// Islands within a short gap of seeded land of their continent (a few pixels, one for the
+// smallest) are joined to it by a land bridge one pixel wide; the others are left off the map.
+// Land lit only by a single pixel shrinks to that pixel. Seeded islands smaller than min_island_px
+// grow by whole rings of coast.
 void keep_lit_land(continent_grid& grid, const std::vector<fit_target>& targets);

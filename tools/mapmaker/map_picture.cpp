@@ -41,7 +41,7 @@ void put_strip(std::vector<uint8_t>& out, const index_picture& picture, int top)
 index_picture picture_of(const continent_grid& grid) {
     index_picture picture{};
     for (size_t i = 0; i < grid.size(); ++i)
-        picture[i] = grid[i] == no_continent ? sea_index : land_index_colour;
+        picture[i] = grid[i] == no_continent ? sea_index : land_colour;
     return picture;
 }
 

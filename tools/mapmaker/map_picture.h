@@ -11,7 +11,7 @@
 using index_picture = std::array<uint8_t, map_width_px * map_height_px>;
 
 inline constexpr uint8_t sea_index = 0;
-inline constexpr uint8_t land_index_colour = 1;
+inline constexpr uint8_t land_colour = 1;
 
 // Land in colour 1, everything else in colour 0.
 index_picture picture_of(const continent_grid& grid);

@@ -25,6 +25,10 @@ class map_warp {
 
     double bending_energy() const { return spline_.bending_energy(); }
 
+    // True when some part of the globe comes out mirrored, so that the map would lie over
+    // itself; looked at every degree.
+    bool folds() const;
+
   private:
     thin_plate_spline spline_;
 };

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "continent_of_place.h"
 #include "continent_raster.h"
@@ -134,16 +136,17 @@ std::vector<map_anchor> fit_anchors(const land_index& land,
     for (const fit_target& target : targets) {
         near = first_warp.plane_of(target.screen, near);
         const std::optional<anchor_site> site = nearest_inland(land, near, target);
-        if (!site) {
-            std::fprintf(stderr, "no land of continent %d near (%g, %g)\n", target.continent,
-                         target.screen.x, target.screen.y);
-            continue;
-        }
+        if (!site)
+            throw std::runtime_error("no land of continent " + std::to_string(target.continent) +
+                                     " near the point (" + std::to_string(target.screen.x) + ", " +
+                                     std::to_string(target.screen.y) + ")");
         sites.push_back(*site);
         anchors.push_back({unproject(site->plane), target.screen});
     }
     std::fprintf(stderr, "fit: bending %.4g after the first placing\n", bending_of(anchors));
     lower_bending(land, targets, sites, anchors);
     std::fprintf(stderr, "fit: bending %.4g after moving the anchors\n", bending_of(anchors));
+    if (map_warp(with_edge(anchors)).folds())
+        throw std::runtime_error("the fitted warp folds the map over itself");
     return with_edge(anchors);
 }
