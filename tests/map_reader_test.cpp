@@ -216,3 +216,18 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
 }
 
 } // namespace
+
+// A block whose own header claims more rows than its strip holds would have putimage read past
+// the buffer; the reader stops at it.
+TEST_F(map_reader_test, block_claiming_more_than_its_strip_is_refused) {
+    write_map({});
+    std::fstream file(map_file_name, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(27 + 2); // the first block's height - 1
+    file.put(static_cast<char>(200));
+    file.close();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(status_of(show_map), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "mworld3.bgi: a picture block is larger than its strip\n");
+    EXPECT_FALSE(screen().graphics_on);
+}

@@ -73,6 +73,15 @@ const char* header_fault(const map_file_header& header, int64_t length_bytes) {
     return nullptr;
 }
 
+// A block's own width and height, in its first four bytes, decide how much putimage reads;
+// they must not claim more than the buffer holds.
+bool block_fits_buffer(const void* block, uint16_t buffer_bytes) {
+    const auto* bytes = static_cast<const uint8_t*>(block);
+    const int last_x = bytes[0] | bytes[1] << 8;
+    const int last_y = bytes[2] | bytes[3] << 8;
+    return imagesize(0, 0, last_x, last_y) <= buffer_bytes;
+}
+
 void draw_blocks(std::FILE* file, const map_layout& layout) {
     int top = 0;
     for (int i = 0; i < layout.blocks; ++i, top += layout.rows_per_block) {
@@ -83,12 +92,15 @@ void draw_blocks(std::FILE* file, const map_layout& layout) {
         }
         const bool whole =
             read_bytes(file, strip_buffers[i], layout.block_bytes) == layout.block_bytes;
-        if (whole)
+        const bool fits = whole && block_fits_buffer(strip_buffers[i], layout.block_bytes);
+        if (fits)
             putimage(0, top, strip_buffers[i], COPY_PUT);
         heap_release(strip_buffers[i]);
         strip_buffers[i] = nullptr;
         if (!whole)
             refuse_map(file, "the picture could not be read");
+        if (!fits)
+            refuse_map(file, "a picture block is larger than its strip");
     }
 }
 
