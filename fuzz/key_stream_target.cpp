@@ -1,0 +1,33 @@
+// Arbitrary keys and window closes through a whole headless run, from the title to the end.
+// Whatever is typed, the run ends as a lesson can end: at its end, on Esc, quit or the window's
+// close (graphics then left), or waiting for keys after the script ran out.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "headless_lesson.h"
+#include "key_script.h"
+#include "platform/headless/headless.h"
+#include "platform/screen.h"
+
+namespace {
+
+[[noreturn]] void fault(const char* what, int status) {
+    std::fprintf(stderr, "key stream run: %s (status %d)\n", what, status);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    reset_headless_program();
+    type_key_script(data, size);
+    const int status = run_lesson_to_end();
+    if (status == headless::script_exhausted_status)
+        return 0;
+    if (status != 0 && status != 1)
+        fault("ended with a status keys cannot cause", status);
+    if (screen().graphics_on)
+        fault("ended with graphics still on", status);
+    return 0;
+}
