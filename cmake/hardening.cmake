@@ -45,6 +45,13 @@ if(CONTINENTS_SANITIZE OR CONTINENTS_FUZZ)
   add_compile_options(${instrument_flags})
   add_link_options(${sanitizer_flags})
 endif()
+if(CONTINENTS_FUZZ)
+  # The flood fill compares pixels in its inner loop, and a hook on each comparison teaches the
+  # fuzzer nothing while taking most of a run's time; its branches still count as coverage.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/flood_fill.cpp
+                              TARGET_DIRECTORY continents_core
+                              PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
+endif()
 
 add_subdirectory(fuzz)
 if(CONTINENTS_BENCH)
