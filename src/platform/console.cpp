@@ -150,7 +150,9 @@ int read_terminal_key() {
     if (tcgetattr(STDIN_FILENO, &saved) != 0)
         return -1;
     termios raw = saved;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    // Ctrl-C, Ctrl-Z and Ctrl-\ are keys here too: as signals they would stop the program
+    // before the terminal's modes are put back, and leave the shell without echo.
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
