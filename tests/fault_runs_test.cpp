@@ -1,0 +1,314 @@
+// Whole runs that go wrong on the learner's or the machine's side: the window closed at each
+// kind of wait, the heap refusing a strip of the map, the graphics failing to start, and the
+// out-of-heap key read from a real terminal. Each run must end as the program's endings say.
+
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+#include "continents/continent_table.h"
+#include "flow/run_state.h"
+#include "lesson_harness.h"
+#include "map/show_map.h"
+#include "platform/graphics.h"
+#include "platform/memory.h"
+#include "platform/screen.h"
+
+namespace {
+
+// The calendar starts at 0, so every quiz asks the continents of start_seed 0.
+const std::vector<int> seed_0_continents = {0, 3, 4, 6, 5, 1, 5, 4, 3, 2};
+
+// Title key, the eight tour prompts, the continue prompt before the name column.
+const std::string up_to_quiz = "t12345678c";
+
+// Ten answers, the first `right` of them correct.
+std::string answers(int right) {
+    std::string typed;
+    for (int q = 0; q < 10; ++q)
+        typed += (q < right ? answer_names[seed_0_continents[static_cast<size_t>(q)]] : "no") +
+                 std::string("\n");
+    return typed;
+}
+
+// The first quiz with 7 right, the continue prompt after it: the results screen waits next.
+const std::string first_quiz = up_to_quiz + answers(7) + "c";
+
+struct run_output {
+    int status;
+    std::string stdout_text, stderr_text;
+};
+
+run_output run_capturing_output() {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = run_whole_lesson();
+    return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+const char* const out_of_heap_lines =
+    "Mapview> Out of heap space.\nMapview> Press any key to abort";
+
+} // namespace
+
+class fault_runs_test : public lesson_test {};
+
+// The close comes at the first wait after the keys have been read and `pauses_to_let_pass`
+// further pauses have gone by; the pause count at the end shows it came at the wait named.
+TEST_F(fault_runs_test, closing_the_window_at_each_wait_ends_with_status_1) {
+    struct row {
+        const char* wait;
+        std::string keys;
+        int pauses_to_let_pass;
+        size_t pauses_before;
+    };
+    const std::vector<row> rows = {
+        {"the title prompt", "", 0, 0},
+        {"the pause after the intro line", "t", 0, 0},
+        {"the third label pause", "t", 3, 3},
+        {"the first tour prompt", "t", 8, 8},
+        {"the last tour prompt", "t1234567", 0, 8},
+        {"the continue prompt before the name column", "t12345678", 0, 8},
+        {"the first question's line read, nothing typed", up_to_quiz, 0, 8},
+        {"the second question's line read, half typed", up_to_quiz + "North America\nEur", 0, 9},
+        {"a feedback pause", up_to_quiz + "North America\n", 0, 8},
+        {"the continue prompt after the quiz", up_to_quiz + answers(7), 1, 18},
+        {"the results prompt", first_quiz, 0, 18},
+        {"the results prompt after quit", up_to_quiz + "quit\n", 0, 8},
+        {"the replay question", first_quiz + "r", 0, 18},
+        {"the replay question after keys it ignores", first_quiz + "rx\x1b\n", 0, 18},
+        {"the continue prompt after N", first_quiz + "rn", 0, 18},
+        {"the results prompt after N", first_quiz + "rna", 0, 18},
+        {"a line read of the replayed quiz", first_quiz + "ry" + "Eu", 0, 18},
+        {"a feedback pause of the replayed quiz", first_quiz + "ry" + "no\n", 0, 18},
+        {"the continue prompt after the replayed quiz", first_quiz + "ry" + answers(4), 1, 28},
+        {"the results prompt after the replayed quiz", first_quiz + "ry" + answers(4) + "c", 0, 28},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.wait);
+        start_fresh_run();
+        headless::type(r.keys);
+        if (r.pauses_to_let_pass == 0) {
+            headless::close_window();
+        } else {
+            int pauses_after_keys = 0;
+            headless::on_pause([&pauses_after_keys, &r](uint32_t) {
+                if (headless::pending_events() == 0 && ++pauses_after_keys == r.pauses_to_let_pass)
+                    headless::close_window();
+            });
+        }
+        const run_output run = run_capturing_output();
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(headless::pending_events(), 0u) << "every key and the close were taken";
+        EXPECT_EQ(headless::pauses().size(), r.pauses_before);
+        EXPECT_FALSE(screen().graphics_on);
+        EXPECT_EQ(run.stdout_text, "");
+        EXPECT_EQ(run.stderr_text, "");
+    }
+}
+
+// The shipped map comes in five strips of 97 rows. Whichever strip the heap refuses, at the
+// first reading or at the replay's, the strips before it stand in the screen buffer when
+// graphics close and the rows below are still blank; the run ends with status 12 without
+// waiting for a key, as the standard input is no terminal.
+TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
+    show_map();
+    const screen_copy whole_map = copy_screen();
+    constexpr int strip_rows = 97;
+    for (const bool at_replay : {false, true}) {
+        for (unsigned strip = 0; strip < 5; ++strip) {
+            SCOPED_TRACE(std::string(at_replay ? "replay's reading" : "first reading") +
+                         ", strip " + std::to_string(strip));
+            start_fresh_run();
+            heap_limit_allocations((at_replay ? 5 : 0) + strip);
+            headless::type(at_replay ? first_quiz + "ry" : "t");
+            headless::type("z"); // a key the ending must not wait for
+            const run_output run = run_capturing_output();
+            EXPECT_EQ(run.status, 12);
+            EXPECT_EQ(run.stdout_text, out_of_heap_lines);
+            EXPECT_EQ(run.stderr_text, "");
+            EXPECT_EQ(headless::pending_events(), 1u);
+            EXPECT_FALSE(screen().graphics_on);
+            EXPECT_EQ(headless::pauses().size(), at_replay ? 18u : 0u);
+            const auto drawn_end =
+                static_cast<ptrdiff_t>(static_cast<int>(strip) * strip_rows * screen_width_px);
+            const auto& pixels = screen().pixels;
+            EXPECT_TRUE(
+                std::equal(pixels.begin(), pixels.begin() + drawn_end, whole_map.pixels.begin()))
+                << "the strips before the refused one are drawn";
+            EXPECT_TRUE(std::all_of(pixels.begin() + drawn_end, pixels.end(), [](uint8_t colour) {
+                return colour == 0;
+            })) << "nothing is drawn from the refused strip on";
+        }
+    }
+}
+
+// A failed start is found at the first drawing call, which reports the graphics layer's
+// reason and ends with status 255 before any key is read.
+TEST_F(fault_runs_test, graphics_failing_to_start_ends_with_status_255) {
+    struct row {
+        const char* when;
+        std::string keys_read, keys_unread;
+    };
+    const row rows[] = {
+        {"at the start", "", "t"},
+        {"at the restart for the replay, results dismissed with another key", first_quiz + "r",
+         "y"},
+        {"at the restart for the replay, results dismissed with y", first_quiz + "y", answers(4)},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.when);
+        start_fresh_run();
+        headless::type(r.keys_read + r.keys_unread);
+        // No display opens from the last key read on.
+        if (r.keys_read.empty())
+            headless::fail_display_open(true);
+        headless::on_key_wait([&r] {
+            if (headless::pending_events() == r.keys_unread.size() + 1)
+                headless::fail_display_open(true);
+        });
+        const run_output run = run_capturing_output();
+        EXPECT_EQ(run.status, 255);
+        EXPECT_EQ(run.stderr_text, "graphics error: no display available\n");
+        EXPECT_EQ(run.stdout_text, "");
+        EXPECT_EQ(headless::pending_events(), r.keys_unread.size());
+        EXPECT_FALSE(screen().graphics_on);
+    }
+}
+
+namespace {
+
+// A pseudo-terminal: the learner types at the controller side, the program reads the terminal
+// side.
+class pseudo_terminal {
+  public:
+    pseudo_terminal() { opened = openpty(&controller, &terminal, nullptr, nullptr, nullptr) == 0; }
+    ~pseudo_terminal() {
+        hang_up();
+        if (terminal >= 0)
+            close(terminal);
+    }
+    pseudo_terminal(const pseudo_terminal&) = delete;
+    pseudo_terminal& operator=(const pseudo_terminal&) = delete;
+
+    void type(const std::string& keys) const {
+        EXPECT_EQ(write(controller, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    }
+    void hang_up() {
+        if (controller >= 0)
+            close(controller);
+        controller = -1;
+    }
+
+    bool opened = false;
+    int controller = -1, terminal = -1;
+};
+
+// Runs the scripted lesson in a child process whose controlling terminal and standard input
+// are the terminal, as when the learner starts the program from a shell there.
+pid_t start_lesson_at(const pseudo_terminal& pty) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        ioctl(pty.terminal, TIOCSCTTY, 0);
+        dup2(pty.terminal, STDIN_FILENO);
+        _exit(run_whole_lesson());
+    }
+    return child;
+}
+
+// Waits until the lesson has changed the terminal's modes to read its key, or has ended.
+void wait_for_key_read(const pseudo_terminal& pty, const termios& before, pid_t child) {
+    termios now{};
+    siginfo_t ended{};
+    while (tcgetattr(pty.terminal, &now) == 0 && now.c_lflag == before.c_lflag) {
+        if (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            ended.si_pid == child)
+            return;
+        std::this_thread::yield();
+    }
+}
+
+// The child's exit status, or minus the signal that ended it.
+int exit_status_of(pid_t child) {
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+bool same_settings(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::equal(a.c_cc, a.c_cc + NCCS, b.c_cc);
+}
+
+} // namespace
+
+// The out-of-heap ending reads its one key from the terminal, whatever key it is, and gives
+// the terminal back in the modes it found it in.
+TEST_F(fault_runs_test, out_of_heap_key_comes_from_the_terminal_which_is_left_as_it_was) {
+    struct row {
+        const char* key;
+        tcflag_t modes_off; // taken out of the terminal's usual line mode before the run
+        std::string typed;
+        bool typed_ahead;
+        int unread_bytes;
+    };
+    const row rows[] = {
+        {"a key typed ahead, terminal in line mode", 0, "k\n", true, 1},
+        {"a key typed ahead, terminal already without echo", ICANON | ECHO, "k\n", true, 1},
+        {"a key typed at the prompt", 0, "k", false, 0},
+        {"Ctrl-C typed at the prompt", 0, "\x03", false, 0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.key);
+        start_fresh_run();
+        pseudo_terminal pty;
+        if (!pty.opened)
+            GTEST_SKIP() << "no pseudo-terminal to be had here";
+        termios before{};
+        ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
+        before.c_lflag &= ~r.modes_off;
+        ASSERT_EQ(tcsetattr(pty.terminal, TCSANOW, &before), 0);
+        ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
+        heap_limit_allocations(2);
+        headless::type("t");
+        if (r.typed_ahead)
+            pty.type(r.typed);
+        testing::internal::CaptureStdout();
+        const pid_t child = start_lesson_at(pty);
+        if (!r.typed_ahead) {
+            wait_for_key_read(pty, before, child);
+            pty.type(r.typed);
+        }
+        const int status = exit_status_of(child);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+        EXPECT_EQ(status, 12);
+        termios after{};
+        ASSERT_EQ(tcgetattr(pty.terminal, &after), 0);
+        EXPECT_TRUE(same_settings(before, after)) << "the terminal is left as it was";
+        int unread_bytes = -1;
+        EXPECT_EQ(ioctl(pty.terminal, FIONREAD, &unread_bytes), 0);
+        EXPECT_EQ(unread_bytes, r.unread_bytes) << "one key was read";
+    }
+}
+
+// A terminal that goes away before the key is typed must not hold the program up.
+TEST_F(fault_runs_test, out_of_heap_ending_does_not_wait_on_a_terminal_that_hung_up) {
+    pseudo_terminal pty;
+    if (!pty.opened)
+        GTEST_SKIP() << "no pseudo-terminal to be had here";
+    pty.hang_up();
+    heap_limit_allocations(0);
+    headless::type("t");
+    testing::internal::CaptureStdout();
+    const int status = exit_status_of(start_lesson_at(pty));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+    EXPECT_EQ(status, 12);
+}
