@@ -10,12 +10,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "continents/continent_table.h"
 #include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/memory.h"
 #include "platform/screen.h"
@@ -179,6 +184,141 @@ TEST_F(fault_runs_test, graphics_failing_to_start_ends_with_status_255) {
         EXPECT_EQ(run.stdout_text, "");
         EXPECT_EQ(headless::pending_events(), r.keys_unread.size());
         EXPECT_FALSE(screen().graphics_on);
+    }
+}
+
+namespace {
+
+// A directory of its own as the current one and as the data directory, holding the map and
+// whatever font file a case puts there; everything goes back as it was afterwards.
+class own_data_directory {
+  public:
+    own_data_directory() {
+        previous = std::filesystem::current_path();
+        std::filesystem::create_directories(directory);
+        std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / map_file_name,
+                                   directory / map_file_name);
+        std::filesystem::current_path(directory);
+        use_data_directory(directory.string());
+    }
+    ~own_data_directory() {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(directory);
+        use_data_directory("");
+    }
+    own_data_directory(const own_data_directory&) = delete;
+    own_data_directory& operator=(const own_data_directory&) = delete;
+
+    std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("continents-faults-" + std::to_string(getpid()));
+    std::filesystem::path previous;
+};
+
+std::string real_font_text() {
+    std::ifstream file(std::filesystem::path(TEST_DATA_DIR) / "futural.jhf", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The screen indices a text covers when drawn alone.
+std::vector<size_t> pixels_of_text(int font, int size, int x, int y, const std::string& text) {
+    clearviewport();
+    setcolor(15);
+    settextstyle(font, HORIZ_DIR, size);
+    outtextxy(x, y, text.c_str());
+    std::vector<size_t> covered;
+    for (size_t i = 0; i < screen().pixels.size(); ++i)
+        if (screen().pixels[i] == 15)
+            covered.push_back(i);
+    return covered;
+}
+
+} // namespace
+
+// Without a usable stroked font every text of that font falls back to the 8×8 font at size 1,
+// also after the replay's graphics restart, and the lesson runs to its end; the texts of the
+// 8×8 font are as ever.
+TEST_F(fault_runs_test, lesson_runs_to_its_end_without_a_usable_stroked_font) {
+    const std::string script = first_quiz + "ry" + answers(4) + "cr";
+    const size_t results_key = first_quiz.size(), replay_key = results_key + 1;
+    struct text_row {
+        const char* text;
+        bool at_pause;
+        size_t wait; // index of the key read or of the pause
+        int font, size, x, y;
+        std::string shown;
+        int colour;
+    };
+    const std::vector<text_row> texts = {
+        {"title", false, 0, DEFAULT_FONT, 6, 100, 133, "CONTINENTS", 14},
+        {"title line", false, 0, DEFAULT_FONT, 1, 50, 250,
+         "Continents and their names will appear in YELLOW.", 15},
+        {"continue prompt", false, 0, DEFAULT_FONT, 1, 75, 450,
+         "Press any key to continue or ESC to exit.", 15},
+        {"intro line", true, 0, DEFAULT_FONT, 1, 0, 320,
+         "The EARTH has 7 main land masses called continents.", 15},
+        {"last label of the row", true, 7, DEFAULT_FONT, 1, label_positions[6].x,
+         label_positions[6].y, label_names[6], 15},
+        {"tour prompt", false, 1, DEFAULT_FONT, 1, 70, 450,
+         "PRESS A KEY TO SHOW AND NAME A CONTINENT.", 15},
+        {"question", false, up_to_quiz.size(), DEFAULT_FONT, 1, 50, 360,
+         "Name this continent:", 15},
+        {"quit hint", false, up_to_quiz.size(), DEFAULT_FONT, 1, 175, 30, "Type quit to exit.", 11},
+        {"score box", false, up_to_quiz.size(), DEFAULT_FONT, 1, 490, 25, "SCORE = 0", 14},
+        {"last name of the column", false, up_to_quiz.size(), DEFAULT_FONT, 1, 500, 240,
+         "Antarctica", 15},
+        {"feedback", true, 8, DEFAULT_FONT, 4, 200, 400, "CORRECT", 10},
+        {"results", false, results_key, DEFAULT_FONT, 2, 100, 100, "YOU GOT 7 QUESTIONS CORRECT.",
+         14},
+        {"replay question", false, replay_key, DEFAULT_FONT, 1, 50, 360,
+         "Do you want to try the QUIZ again? (Y or N)", 15},
+        {"question of the replayed quiz", false, replay_key + 1, DEFAULT_FONT, 1, 50, 360,
+         "Name this continent:", 15},
+    };
+    struct font_row {
+        const char* font_file;
+        std::optional<std::string> text; // nothing: no file at all
+    };
+    const std::string real_font = real_font_text();
+    ASSERT_GT(real_font.size(), 1000u);
+    const font_row fonts[] = {
+        {"no font file", std::nullopt},
+        {"an empty font file", ""},
+        {"a font file cut off halfway", real_font.substr(0, real_font.size() / 2)},
+        {"a file that is no font", "not a font\n"},
+    };
+    for (const font_row& f : fonts) {
+        SCOPED_TRACE(f.font_file);
+        own_data_directory data;
+        if (f.text)
+            std::ofstream(data.directory / "futural.jhf", std::ios::binary) << *f.text;
+        start_fresh_run();
+        std::vector<std::vector<size_t>> covered;
+        for (const text_row& t : texts)
+            covered.push_back(pixels_of_text(t.font, t.size, t.x, t.y, t.shown));
+        std::map<std::pair<bool, size_t>, screen_copy> seen;
+        for (const text_row& t : texts)
+            seen[{t.at_pause, t.wait}] = {};
+        auto look = [&seen](bool at_pause, size_t wait) {
+            if (auto at = seen.find({at_pause, wait}); at != seen.end())
+                at->second = copy_screen();
+        };
+        size_t key_reads = 0;
+        headless::on_key_wait([&] { look(false, key_reads++); });
+        headless::on_pause([&](uint32_t) { look(true, headless::pauses().size()); });
+        headless::type(script);
+        const run_output run = run_capturing_output();
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(headless::pending_events(), 0u);
+        EXPECT_EQ(run.stdout_text + run.stderr_text, "");
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const text_row& t = texts[i];
+            const screen_copy& at_wait = seen[{t.at_pause, t.wait}];
+            ASSERT_FALSE(at_wait.pixels.empty()) << t.text;
+            EXPECT_FALSE(covered[i].empty()) << t.text;
+            EXPECT_TRUE(std::all_of(covered[i].begin(), covered[i].end(),
+                                    [&](size_t p) { return at_wait.pixels[p] == t.colour; }))
+                << t.text << " stands in the 8x8 font";
+        }
     }
 }
 
