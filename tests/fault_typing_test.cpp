@@ -1,0 +1,164 @@
+// Whole runs under careless typing: a flood of keys typed ahead, and answer lines from empty to
+// far longer than the answer buffer.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "continents/continent_table.h"
+#include "flow/run_state.h"
+#include "lesson_harness.h"
+#include "platform/bitmap_fonts.h"
+#include "platform/console.h"
+#include "platform/key_queue.h"
+#include "platform/screen.h"
+
+namespace {
+
+// The calendar starts at 0, so the quiz asks the continents of start_seed 0.
+const std::vector<int> seed_0_continents = {0, 3, 4, 6, 5, 1, 5, 4, 3, 2};
+
+// Answers to questions first to 10 (1-based), the first `right` of all ten correct.
+std::string answers(int right, int first = 1) {
+    std::string typed;
+    for (int q = first - 1; q < 10; ++q)
+        typed += (q < right ? answer_names[seed_0_continents[static_cast<size_t>(q)]] : "no") +
+                 std::string("\n");
+    return typed;
+}
+
+// After the title key: the tour, the name column's prompt, the quiz with 7 right, the results,
+// N at the replay question, the first results again, and the end.
+const std::string lesson_after_title = "12345678c" + answers(7) + "crnab";
+
+std::string queued_codes() {
+    std::string codes;
+    while (key_waiting())
+        codes += static_cast<char>(take_key());
+    return codes;
+}
+
+} // namespace
+
+class fault_typing_test : public lesson_test {};
+
+// A learner who hammers the keyboard during the first pause: the window hands the program
+// every key while the pause lasts (the headless script holds keys back until a read, so the
+// flood is taken in here, as the window's event loop does). The queue keeps the first 1,024
+// codes in order and drops a key that no longer fits whole; the lesson reads its keys from
+// them and ends as usual, and the Esc keys past the limit never arrive.
+TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) {
+    constexpr size_t flood_keys = 10'000;
+    const size_t lesson_codes = lesson_after_title.size();
+    std::string filler;
+    while (lesson_codes + filler.size() < console_queue_capacity - 1)
+        filler += static_cast<char>('a' + filler.size() % 26);
+
+    headless::type("t");
+    headless::type(lesson_after_title + filler);
+    headless::press(display::key::f1); // two codes where one is free: dropped whole
+    headless::type("x");               // the last code that fits
+    for (size_t typed = lesson_codes + filler.size() + 2; typed < flood_keys; ++typed) {
+        if (typed % 2)
+            headless::type("\x1b");
+        else
+            headless::press(display::key::f1);
+    }
+    ASSERT_EQ(headless::pending_events(), flood_keys + 1);
+    headless::on_pause([](uint32_t) {
+        while (headless::pending_events() > 0)
+            take_next_event(display::wait_forever);
+    });
+
+    EXPECT_EQ(run_whole_lesson(), 0);
+    EXPECT_EQ(score, 7);
+    EXPECT_EQ(questions_tried, 10);
+    EXPECT_EQ(headless::pauses().size(), 18u) << "no pause is cut short";
+    const std::string left = queued_codes();
+    EXPECT_EQ(left, filler + "x") << "what the lesson did not read waits, in order";
+
+    // The ring goes on taking keys as it empties.
+    start_fresh_run();
+    const std::string first(console_queue_capacity, 'p'), second = "qrs";
+    headless::type(first + second);
+    for (size_t i = 0; i < first.size() + second.size(); ++i) {
+        take_next_event(display::wait_forever);
+        if (i + 1 == first.size()) {
+            EXPECT_EQ(take_key(), 'p');
+        }
+    }
+    EXPECT_EQ(queued_codes(), std::string(console_queue_capacity - 1, 'p') + "q");
+}
+
+namespace {
+
+// Colour-15 pixels the echo of these characters covers, in the 8×16 font.
+int echo_pixels(const std::string& text) {
+    int lit = 0;
+    for (const char c : text)
+        for (const uint8_t row : font8x16_glyphs[c - bitmap_font_first_code])
+            lit += std::popcount(row);
+    return lit;
+}
+
+} // namespace
+
+// However long the first answer is typed, at most 81 characters are kept and judged (wrong),
+// at most 45 are echoed, in the cells from column 36 to the screen's edge, and nothing spills
+// into the next question or past the 82-byte buffer.
+TEST_F(fault_typing_test, answer_lines_from_empty_to_1000_characters) {
+    const std::string asked = answer_names[seed_0_continents[0]];
+    auto padded = [&asked](size_t length) {
+        return asked + std::string(length - asked.size(), 'x');
+    };
+    struct row {
+        const char* line;
+        std::string typed, kept;
+    };
+    const std::vector<row> rows = {
+        {"empty", "", ""},
+        {"81 characters", padded(81), padded(81)},
+        {"82 characters", padded(82), padded(81)},
+        {"1,000 characters", padded(1000), padded(81)},
+        {"1,000 characters, two taken back and two more typed", padded(1000) + "\b\bab",
+         padded(79) + "ab"},
+    };
+    constexpr int echo_columns = 45, echo_left_px = 280, echo_top_px = 368;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.line);
+        start_fresh_run();
+        headless::type("t12345678c" + r.typed + "\n" + answers(10, 2) + "crnab");
+        const size_t enter_key = 10 + r.typed.size();
+        size_t key_reads = 0;
+        int echo_at_enter = -1;
+        headless::on_key_wait([&] {
+            if (key_reads++ == enter_key)
+                echo_at_enter = count_pixels(15, echo_left_px, echo_top_px, 639, echo_top_px + 15);
+        });
+        std::string judged;
+        headless::on_pause([&](uint32_t) {
+            if (headless::pauses().size() == 8)
+                judged = answer_buffer;
+        });
+        EXPECT_EQ(run_whole_lesson(), 0);
+        EXPECT_EQ(headless::pending_events(), 0u);
+        EXPECT_EQ(judged, r.kept);
+        EXPECT_EQ(echo_at_enter, echo_pixels(r.kept.substr(0, echo_columns)));
+        EXPECT_EQ(score, 9) << "only the long answer is wrong";
+        EXPECT_EQ(questions_tried, 10);
+
+        // The same line read into a buffer with room to spare behind its 82 bytes.
+        start_fresh_run();
+        headless::type(r.typed + "\n");
+        char guarded[sizeof answer_buffer + 64];
+        std::memset(guarded, 0x55, sizeof guarded);
+        place_cursor(36, 24);
+        read_line(guarded, sizeof answer_buffer);
+        EXPECT_EQ(std::string(guarded), r.kept);
+        EXPECT_TRUE(std::all_of(guarded + sizeof answer_buffer, guarded + sizeof guarded,
+                                [](char c) { return c == 0x55; }))
+            << "nothing is written past the buffer";
+    }
+}
