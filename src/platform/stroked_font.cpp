@@ -1,5 +1,6 @@
 #include "platform/stroked_font.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/files.h"
@@ -58,7 +59,13 @@ std::optional<stroked_font> load_small_font() {
     std::FILE* file = open_data_file("futural.jhf");
     if (!file)
         return std::nullopt;
-    std::string text(font_file_limit_bytes, '\0');
+    // The buffer is the file's own size: the font is a few kilobytes, and a buffer at the
+    // limit would be paid for in memory at every graphics start.
+    const int64_t length_bytes = file_length(file);
+    const size_t buffer_bytes =
+        length_bytes < 0 ? font_file_limit_bytes
+                         : std::min(static_cast<size_t>(length_bytes), font_file_limit_bytes);
+    std::string text(buffer_bytes, '\0');
     text.resize(read_bytes(file, text.data(), text.size()));
     close_file(file);
     return parse_jhf(text);

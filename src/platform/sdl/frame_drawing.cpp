@@ -27,6 +27,69 @@ visible_span clip(int offset_px, int picture_px, int surface_px) {
     return {std::max(0, offset_px), std::min(surface_px, offset_px + picture_px)};
 }
 
+// Blackens the surface around the picture; the picture's own area is written whole.
+void fill_bars(SDL_Surface* surface, letterbox box) {
+    const int picture_w = screen_width_px * box.scale;
+    const int picture_h = screen_height_px * box.scale;
+    const SDL_Rect bars[4] = {
+        {0, 0, surface->w, box.y_px},
+        {0, box.y_px + picture_h, surface->w, surface->h - box.y_px - picture_h},
+        {0, box.y_px, box.x_px, picture_h},
+        {box.x_px + picture_w, box.y_px, surface->w - box.x_px - picture_w, picture_h},
+    };
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            SDL_FillRect(surface, &bar, black);
+}
+
+// One picture row into surface pixels: each picture pixel becomes scale pixels. The screen
+// holds indices 0–15 only.
+template <typename pixel>
+void convert_row(const uint8_t* source, int count, int scale, const mapped_colours& mapped,
+                 pixel* into) {
+    for (int i = 0; i < count; ++i) {
+        const auto value = static_cast<pixel>(mapped[source[i] & 15]);
+        for (int copy = 0; copy < scale; ++copy)
+            *into++ = value;
+    }
+}
+
+// The common 32-bit cases, eight bytes a store: at 1x a table of every pair of indices, at 2x
+// a table of each colour twice.
+struct wide_tables {
+    std::array<uint64_t, 256> pairs;
+    std::array<uint64_t, 16> doubled;
+};
+
+wide_tables make_wide_tables(const mapped_colours& mapped) {
+    wide_tables tables{};
+    for (size_t first = 0; first < 16; ++first) {
+        tables.doubled[first] = mapped[first] | uint64_t{mapped[first]} << 32;
+        for (size_t second = 0; second < 16; ++second)
+            tables.pairs[first | second << 4] = mapped[first] | uint64_t{mapped[second]} << 32;
+    }
+    return tables;
+}
+
+void convert_row_32(const uint8_t* source, int count, int scale, const mapped_colours& mapped,
+                    const wide_tables& tables, uint32_t* into) {
+    if (scale == 2) {
+        for (int i = 0; i < count; ++i)
+            std::memcpy(into + 2 * i, &tables.doubled[source[i] & 15], 8);
+        return;
+    }
+    if (scale != 1) {
+        convert_row(source, count, scale, mapped, into);
+        return;
+    }
+    int i = 0;
+    for (; i + 1 < count; i += 2)
+        std::memcpy(into + i, &tables.pairs[(source[i] & 15) | (source[i + 1] & 15) << 4], 8);
+    if (i < count)
+        into[i] = mapped[source[i] & 15];
+}
+
 // Each picture row is converted once into the first of its scaled rows; the others copy it.
 template <typename pixel>
 void write_scaled_rows(SDL_Surface* surface, const uint8_t* indices, const mapped_colours& mapped,
@@ -34,10 +97,17 @@ void write_scaled_rows(SDL_Surface* surface, const uint8_t* indices, const mappe
     const visible_span columns = clip(box.x_px, screen_width_px * box.scale, surface->w);
     if (columns.begin >= columns.end)
         return;
+    // A picture wider than the surface is shown at 1x, so its first visible column is a whole
+    // picture pixel.
+    const int first_picture_x = (columns.begin - box.x_px) / box.scale;
+    const int picture_count = (columns.end - columns.begin) / box.scale;
     const size_t row_bytes = static_cast<size_t>(columns.end - columns.begin) * sizeof(pixel);
+    wide_tables tables{};
+    if constexpr (sizeof(pixel) == 4)
+        tables = make_wide_tables(mapped);
     auto* surface_bytes = static_cast<uint8_t*>(surface->pixels);
     for (int picture_y = 0; picture_y < screen_height_px; ++picture_y) {
-        const uint8_t* source = indices + picture_y * screen_width_px;
+        const uint8_t* source = indices + picture_y * screen_width_px + first_picture_x;
         const pixel* converted = nullptr;
         for (int copy = 0; copy < box.scale; ++copy) {
             const int y = box.y_px + picture_y * box.scale + copy;
@@ -48,8 +118,11 @@ void write_scaled_rows(SDL_Surface* surface, const uint8_t* indices, const mappe
                 std::memcpy(row + columns.begin, converted + columns.begin, row_bytes);
                 continue;
             }
-            for (int x = columns.begin; x < columns.end; ++x)
-                row[x] = static_cast<pixel>(mapped[source[(x - box.x_px) / box.scale]]);
+            if constexpr (sizeof(pixel) == 4)
+                convert_row_32(source, picture_count, box.scale, mapped, tables,
+                               row + columns.begin);
+            else
+                convert_row(source, picture_count, box.scale, mapped, row + columns.begin);
             converted = row;
         }
     }
@@ -59,9 +132,9 @@ void write_scaled_rows(SDL_Surface* surface, const uint8_t* indices, const mappe
 
 void draw_frame(SDL_Surface* surface, const uint8_t* indices,
                 const std::array<display::rgb, 16>& colours) {
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     const mapped_colours mapped = map_colours(surface->format, colours);
     const letterbox box = fit_letterbox(surface->w, surface->h);
+    fill_bars(surface, box);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
         return;
     // Window surfaces on X are 32 bits a pixel, or 16 on a 16-bit display.
