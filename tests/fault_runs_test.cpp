@@ -99,10 +99,10 @@ TEST_F(fault_runs_test, closing_the_window_at_each_wait_ends_with_status_1) {
         SCOPED_TRACE(r.wait);
         start_fresh_run();
         headless::type(r.keys);
+        int pauses_after_keys = 0;
         if (r.pauses_to_let_pass == 0) {
             headless::close_window();
         } else {
-            int pauses_after_keys = 0;
             headless::on_pause([&pauses_after_keys, &r](uint32_t) {
                 if (headless::pending_events() == 0 && ++pauses_after_keys == r.pauses_to_let_pass)
                     headless::close_window();
