@@ -67,7 +67,9 @@ bool open(std::string& reason) {
     SDL_StartTextInput();
     sdl_state() = sdl_display{};
     sdl_state().window = window;
-    show_kept_frame();
+    // Nothing is drawn yet: the program's first frame follows at once, and a black one before it
+    // would cost a whole window surface's conversion and upload on the way to the first picture.
+    // An expose before then shows the kept frame, which is black.
     return true;
 }
 
