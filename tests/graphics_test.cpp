@@ -1,6 +1,8 @@
 // The graphics layer's drawing rules, on tiny hand-made pictures with distinct colours.
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "lesson_harness.h"
@@ -138,6 +140,126 @@ TEST_F(graphics_test, floodfill_fills_a_spiral_whose_painted_pixels_are_not_bord
     setfillstyle(SOLID_FILL, 9);
     floodfill(1, 1, 5);
     EXPECT_EQ(count_pixels(9), open_before);
+}
+
+// A plain 4-connected border fill, a pixel at a time, on a copy of the screen: what floodfill
+// must paint. Reaching is decided on the pixels as they were, so painted pixels never count.
+std::vector<uint8_t> reference_fill(std::vector<uint8_t> pixels, int seed_x, int seed_y,
+                                    uint8_t border, uint8_t colour) {
+    std::vector<bool> reached(pixels.size());
+    std::vector<std::pair<int, int>> queue;
+    const auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= 640 || y >= 480)
+            return;
+        const size_t at = static_cast<size_t>(y * 640 + x);
+        if (reached[at] || pixels[at] == border)
+            return;
+        reached[at] = true;
+        queue.emplace_back(x, y);
+    };
+    reach(seed_x, seed_y);
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const auto [x, y] = queue[next];
+        reach(x - 1, y);
+        reach(x + 1, y);
+        reach(x, y - 1);
+        reach(x, y + 1);
+    }
+    for (size_t at = 0; at < pixels.size(); ++at)
+        if (reached[at])
+            pixels[at] = colour;
+    return pixels;
+}
+
+uint32_t next_random(uint32_t& state) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
+constexpr uint8_t fixture_border = 4;
+
+// Border pixels scattered over the whole screen, one in `one_in`, the rest of other colours.
+void draw_noise(uint32_t one_in) {
+    uint32_t random = 12345;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const uint32_t draw = next_random(random);
+            const int other = static_cast<int>(draw >> 8) % 15;
+            putpixel(x, y, draw % one_in == 0 ? fixture_border : other + (other >= 4));
+        }
+}
+
+// Walls one pixel wide on both sides of word edges, with gaps every few rows, over light noise.
+void draw_walls_with_gaps() {
+    draw_noise(16);
+    uint32_t random = 777;
+    for (const int x : {63, 128, 191, 192, 576})
+        for (int y = 0; y < 480; ++y)
+            if (next_random(random) % 8 != 0)
+                putpixel(x, y, fixture_border);
+}
+
+// Checkerboards of border across x = 63/64 and 127/128: the pixels on either side touch only
+// diagonally, so no fill may cross them.
+void draw_checkerboards() {
+    for (int y = 0; y < 480; ++y)
+        for (const int band : {60, 124})
+            for (int x = band; x < band + 8; ++x)
+                if ((x + y) % 2 == 0)
+                    putpixel(x, y, fixture_border);
+}
+
+// One open path through the whole screen: every even row, joined by single pixels at the left
+// and right edges in turn, so a fill crosses every word edge on every row and turns at both
+// screen edges.
+void draw_serpentine() {
+    for (int y = 1; y < 480; y += 2)
+        for (int x = 0; x < 640; ++x)
+            if (x != ((y / 2) % 2 == 0 ? 639 : 0))
+                putpixel(x, y, fixture_border);
+}
+
+TEST_F(graphics_test, floodfill_paints_what_a_pixel_by_pixel_fill_paints) {
+    struct seed {
+        int x, y;
+    };
+    struct row {
+        const char* name;
+        void (*draw)();
+        uint8_t fill_colour;
+        std::vector<seed> seeds;
+    };
+    const std::vector<seed> word_edges = {{0, 0},   {639, 479}, {63, 200}, {64, 200}, {127, 5},
+                                          {128, 5}, {639, 0},   {0, 479},  {320, 240}};
+    const row rows[] = {
+        {"noise, one pixel in three border", [] { draw_noise(3); }, 9, word_edges},
+        {"noise, half border: many small islands", [] { draw_noise(2); }, 9, word_edges},
+        {"fill colour equal to the border, on noise", [] { draw_noise(3); }, fixture_border,
+         word_edges},
+        {"walls with gaps at word edges", draw_walls_with_gaps, 9, word_edges},
+        {"checkerboards across word edges", draw_checkerboards, 9, {{10, 10}, {100, 10}, {639, 0}}},
+        {"a serpentine through every row", draw_serpentine, 9, {{320, 240}}},
+    };
+    for (const row& r : rows) {
+        start_fresh_run();
+        r.draw();
+        setfillstyle(SOLID_FILL, r.fill_colour);
+        for (const seed s : r.seeds) {
+            const std::vector<uint8_t> expected =
+                reference_fill(copy_screen().pixels, s.x, s.y, fixture_border, r.fill_colour);
+            floodfill(s.x, s.y, fixture_border);
+            const std::vector<uint8_t> actual = copy_screen().pixels;
+            const auto differ = std::mismatch(actual.begin(), actual.end(), expected.begin());
+            if (differ.first == actual.end())
+                continue;
+            const auto at = differ.first - actual.begin();
+            ADD_FAILURE() << r.name << ", seed " << s.x << "," << s.y << ": first difference at "
+                          << at % 640 << "," << at / 640 << ", painted " << int{*differ.first}
+                          << ", expected " << int{*differ.second};
+        }
+    }
 }
 
 TEST_F(graphics_test, setallpalette_sizes_and_kept_entries) {

@@ -1,16 +1,27 @@
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/graphics.h"
 #include "platform/graphics_settings.h"
 #include "platform/screen.h"
 
-// A border fill, 4-connected, by spans. Painted pixels are still "not border", so the fill
-// cannot tell them from unpainted ones by colour; a visited mask, a bit per pixel, keeps it from
-// entering a span twice. Each fill clears the mask's rows it reached, so the next starts clean
-// and a small island does not pay for clearing the whole screen.
+// A border fill, 4-connected, by spans, 64 pixels at a time. Painted pixels are still "not
+// border", so the fill cannot tell them from unpainted ones by colour; a visited mask, a bit
+// per pixel, keeps it from entering a span twice. Each fill clears the mask's rows it reached,
+// so the next starts clean and a small island does not pay for clearing the whole screen.
+//
+// A pixel is open when it is not the border and not visited. Open pixels are found a word of
+// 64 at a time: the row's bytes compared with the border give a mask, the visited word is
+// taken out of it, and runs are found in the mask by bit scans. A span is always a whole run
+// of non-border pixels, so visited state is the same for every pixel of such a run.
 
 namespace {
 
@@ -21,34 +32,123 @@ static_assert(width % 64 == 0);
 
 using visited_mask = std::array<uint64_t, static_cast<size_t>(words_per_row* height)>;
 
+constexpr uint64_t all_ones = ~uint64_t{0};
+
+// Bit i set when at[i] equals the border, for the 64 bytes from at.
+#if defined(__SSE2__)
+uint64_t border_bits(const uint8_t* at, uint8_t border) {
+    const __m128i border_bytes = _mm_set1_epi8(static_cast<char>(border));
+    uint64_t bits = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
+        const auto equal =
+            static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, border_bytes)));
+        bits |= uint64_t{equal} << (16 * part);
+    }
+    return bits;
+}
+#else
+uint64_t border_bits(const uint8_t* at, uint8_t border) {
+    constexpr uint64_t low_seven = 0x7f7f7f7f7f7f7f7f;
+    // Multiplying gathers the top bit of byte i into bit 56 + i; no two products overlap.
+    constexpr uint64_t gather = 0x0102040810204080;
+    uint64_t bits = 0;
+    for (int part = 0; part < 8; ++part) {
+        uint64_t eight;
+        std::memcpy(&eight, at + 8 * part, 8);
+        const uint64_t differ = eight ^ (border * 0x0101010101010101);
+        // The top bit of each byte that is zero, and of no other: adding 0x7f carries into the
+        // top bit only from a nonzero low seven, and the byte's own top bit is or-ed in.
+        const uint64_t zero_tops = ~(((differ & low_seven) + low_seven) | differ | low_seven);
+        bits |= ((zero_tops >> 7) * gather >> 56) << (8 * part);
+    }
+    return bits;
+}
+#endif
+
+// The bits from first to last, both within one word (0..63).
+uint64_t bits_between(int first, int last) {
+    return (all_ones << first) & (all_ones >> (63 - last));
+}
+
 struct fill_job {
     const uint8_t* pixels;
     uint8_t border;
     uint64_t* visited;
 
+    uint64_t open_word(int y, int word) const {
+        return ~border_bits(pixels + y * width + word * 64, border) &
+               ~visited[y * words_per_row + word];
+    }
     bool is_visited(int x, int y) const {
         return (visited[y * words_per_row + x / 64] >> (x % 64)) & 1;
     }
-    bool open(int x, int y) const { return pixels[y * width + x] != border && !is_visited(x, y); }
-    void mark(int x, int y) const {
-        visited[y * words_per_row + x / 64] |= uint64_t{1} << (x % 64);
+
+    // The first open pixel in row y from x to limit, or limit + 1 if there is none.
+    int next_open(int y, int x, int limit) const { return next_of(y, x, limit, 0); }
+    // The first pixel that is not open in row y from x to limit, or limit + 1.
+    int next_closed(int y, int x, int limit) const { return next_of(y, x, limit, all_ones); }
+
+    // The last pixel that is not open in row y at or left of x, or -1.
+    int previous_closed(int y, int x) const {
+        int word = x / 64;
+        uint64_t closed = ~open_word(y, word) & (all_ones >> (63 - x % 64));
+        while (closed == 0) {
+            if (--word < 0)
+                return -1;
+            closed = ~open_word(y, word);
+        }
+        return word * 64 + 63 - std::countl_zero(closed);
+    }
+
+    void mark(int y, int left, int right) const {
+        uint64_t* row = visited + y * words_per_row;
+        const int first_word = left / 64, last_word = right / 64;
+        if (first_word == last_word) {
+            row[first_word] |= bits_between(left % 64, right % 64);
+            return;
+        }
+        row[first_word] |= all_ones << (left % 64);
+        std::fill(row + first_word + 1, row + last_word, all_ones);
+        row[last_word] |= all_ones >> (63 - right % 64);
+    }
+
+  private:
+    // Scans for a bit of the open mask flipped by invert (0: open, all ones: closed).
+    int next_of(int y, int x, int limit, uint64_t invert) const {
+        if (x > limit)
+            return limit + 1;
+        int word = x / 64;
+        uint64_t found = (open_word(y, word) ^ invert) & (all_ones << (x % 64));
+        while (found == 0) {
+            if (++word * 64 > limit)
+                return limit + 1;
+            found = open_word(y, word) ^ invert;
+        }
+        return std::min(word * 64 + std::countr_zero(found), limit + 1);
     }
 };
 
-struct seed {
-    int16_t x, y;
+// A run of open pixels found in row y from a span in row y - dy, which covered parent_left to
+// parent_right. That parent row needs scanning only outside the parent span, which is visited.
+struct pending_run {
+    int16_t y, first, last;
+    int16_t parent_left, parent_right;
+    int8_t dy;
 };
 
-// Pushes the first pixel of each open run on row y between x_from and x_to.
-void push_runs(const fill_job& job, int y, int x_from, int x_to, std::vector<seed>& pending) {
+// Pushes each open run in row y between x_from and x_to, clipped to that range.
+void push_runs(const fill_job& job, int y, int x_from, int x_to, int dy, int parent_left,
+               int parent_right, std::vector<pending_run>& pending) {
     if (y < 0 || y >= height)
         return;
-    bool in_run = false;
-    for (int x = x_from; x <= x_to; ++x) {
-        const bool is_open = job.open(x, y);
-        if (is_open && !in_run)
-            pending.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
-        in_run = is_open;
+    int x = x_from;
+    while ((x = job.next_open(y, x, x_to)) <= x_to) {
+        const int end = job.next_closed(y, x, x_to);
+        pending.push_back({static_cast<int16_t>(y), static_cast<int16_t>(x),
+                           static_cast<int16_t>(end - 1), static_cast<int16_t>(parent_left),
+                           static_cast<int16_t>(parent_right), static_cast<int8_t>(dy)});
+        x = end;
     }
 }
 
@@ -59,33 +159,37 @@ void floodfill(int x, int y, int border) {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return;
     static visited_mask visited{};
-    static std::vector<seed> pending;
+    static std::vector<pending_run> pending;
     screen_state& state = screen();
     uint8_t* const pixels = state.pixels.data();
     const fill_job job{pixels, static_cast<uint8_t>(border & 15), visited.data()};
+    if (pixels[y * width + x] == job.border)
+        return;
     const auto colour = static_cast<uint8_t>(settings().fill_colour);
     int top = y, bottom = y;
 
     pending.clear();
-    pending.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+    // The seed has no parent span: an empty one makes both rows beside it scanned in full.
+    pending.push_back(
+        {static_cast<int16_t>(y), static_cast<int16_t>(x), static_cast<int16_t>(x), 0, -1, 1});
     while (!pending.empty()) {
-        const seed s = pending.back();
+        const pending_run run = pending.back();
         pending.pop_back();
-        if (!job.open(s.x, s.y))
+        // Runs are whole runs of non-border pixels, so one visited pixel means all are.
+        if (job.is_visited(run.first, run.y))
             continue;
-        int left = s.x;
-        while (left > 0 && job.open(left - 1, s.y))
-            --left;
-        int right = s.x;
-        while (right < width - 1 && job.open(right + 1, s.y))
-            ++right;
-        for (int i = left; i <= right; ++i)
-            job.mark(i, s.y);
-        std::memset(pixels + s.y * width + left, colour, static_cast<size_t>(right - left + 1));
-        top = std::min<int>(top, s.y);
-        bottom = std::max<int>(bottom, s.y);
-        push_runs(job, s.y - 1, left, right, pending);
-        push_runs(job, s.y + 1, left, right, pending);
+        const int left = job.previous_closed(run.y, run.first) + 1;
+        const int right = job.next_closed(run.y, run.last, width - 1) - 1;
+        job.mark(run.y, left, right);
+        std::memset(pixels + run.y * width + left, colour, static_cast<size_t>(right - left + 1));
+        top = std::min<int>(top, run.y);
+        bottom = std::max<int>(bottom, run.y);
+        push_runs(job, run.y + run.dy, left, right, run.dy, left, right, pending);
+        const int back_y = run.y - run.dy;
+        push_runs(job, back_y, left, std::min(right, run.parent_left - 1), -run.dy, left, right,
+                  pending);
+        push_runs(job, back_y, std::max(left, run.parent_right + 1), right, -run.dy, left, right,
+                  pending);
     }
     std::fill(visited.begin() + top * words_per_row, visited.begin() + (bottom + 1) * words_per_row,
               0);
