@@ -38,14 +38,14 @@ constexpr uint64_t all_ones = ~uint64_t{0};
 #if defined(__SSE2__)
 uint64_t border_bits(const uint8_t* at, uint8_t border) {
     const __m128i border_bytes = _mm_set1_epi8(static_cast<char>(border));
-    uint64_t bits = 0;
-    for (int part = 0; part < 4; ++part) {
+    const auto equal_bits = [&](int part) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
-        const auto equal =
-            static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, border_bytes)));
-        bits |= uint64_t{equal} << (16 * part);
-    }
-    return bits;
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, border_bytes)));
+    };
+    // Joined in 32-bit halves: each mask is 16 bits wide, so none needs its high bits cleared.
+    const uint32_t low = equal_bits(0) | equal_bits(1) << 16;
+    const uint32_t high = equal_bits(2) | equal_bits(3) << 16;
+    return uint64_t{high} << 32 | low;
 }
 #else
 uint64_t border_bits(const uint8_t* at, uint8_t border) {
@@ -66,11 +66,6 @@ uint64_t border_bits(const uint8_t* at, uint8_t border) {
 }
 #endif
 
-// The bits from first to last, both within one word (0..63).
-uint64_t bits_between(int first, int last) {
-    return (all_ones << first) & (all_ones >> (63 - last));
-}
-
 struct fill_job {
     const uint8_t* pixels;
     uint8_t border;
@@ -84,48 +79,40 @@ struct fill_job {
         return (visited[y * words_per_row + x / 64] >> (x % 64)) & 1;
     }
 
-    // The first open pixel in row y from x to limit, or limit + 1 if there is none.
-    int next_open(int y, int x, int limit) const { return next_of(y, x, limit, 0); }
-    // The first pixel that is not open in row y from x to limit, or limit + 1.
-    int next_closed(int y, int x, int limit) const { return next_of(y, x, limit, all_ones); }
-
-    // The last pixel that is not open in row y at or left of x, or -1.
-    int previous_closed(int y, int x) const {
+    // The first pixel of the open run that holds x in row y.
+    int run_left(int y, int x) const {
         int word = x / 64;
         uint64_t closed = ~open_word(y, word) & (all_ones >> (63 - x % 64));
         while (closed == 0) {
             if (--word < 0)
-                return -1;
+                return 0;
             closed = ~open_word(y, word);
         }
-        return word * 64 + 63 - std::countl_zero(closed);
+        return word * 64 + 64 - std::countl_zero(closed);
+    }
+
+    // The last pixel of the open run that holds x in row y.
+    int run_right(int y, int x) const {
+        int word = x / 64;
+        uint64_t closed = ~open_word(y, word) & (all_ones << (x % 64));
+        while (closed == 0) {
+            if (++word == words_per_row)
+                return width - 1;
+            closed = ~open_word(y, word);
+        }
+        return word * 64 + std::countr_zero(closed) - 1;
     }
 
     void mark(int y, int left, int right) const {
         uint64_t* row = visited + y * words_per_row;
         const int first_word = left / 64, last_word = right / 64;
         if (first_word == last_word) {
-            row[first_word] |= bits_between(left % 64, right % 64);
+            row[first_word] |= (all_ones << (left % 64)) & (all_ones >> (63 - right % 64));
             return;
         }
         row[first_word] |= all_ones << (left % 64);
         std::fill(row + first_word + 1, row + last_word, all_ones);
         row[last_word] |= all_ones >> (63 - right % 64);
-    }
-
-  private:
-    // Scans for a bit of the open mask flipped by invert (0: open, all ones: closed).
-    int next_of(int y, int x, int limit, uint64_t invert) const {
-        if (x > limit)
-            return limit + 1;
-        int word = x / 64;
-        uint64_t found = (open_word(y, word) ^ invert) & (all_ones << (x % 64));
-        while (found == 0) {
-            if (++word * 64 > limit)
-                return limit + 1;
-            found = open_word(y, word) ^ invert;
-        }
-        return std::min(word * 64 + std::countr_zero(found), limit + 1);
     }
 };
 
@@ -137,19 +124,47 @@ struct pending_run {
     int8_t dy;
 };
 
-// Pushes each open run in row y between x_from and x_to, clipped to that range.
-void push_runs(const fill_job& job, int y, int x_from, int x_to, int dy, int parent_left,
-               int parent_right, std::vector<pending_run>& pending) {
-    if (y < 0 || y >= height)
+// Pushes each open run in row y between x_from and x_to, clipped to that range. Each word's
+// open mask is built once; runs are walked in it by bit scans.
+void push_runs(fill_job job, int y, int x_from, int x_to, int dy, int parent_left, int parent_right,
+               std::vector<pending_run>& pending) {
+    if (y < 0 || y >= height || x_from > x_to)
         return;
-    int x = x_from;
-    while ((x = job.next_open(y, x, x_to)) <= x_to) {
-        const int end = job.next_closed(y, x, x_to);
-        pending.push_back({static_cast<int16_t>(y), static_cast<int16_t>(x),
-                           static_cast<int16_t>(end - 1), static_cast<int16_t>(parent_left),
+    const auto push = [&](int first, int last) {
+        pending.push_back({static_cast<int16_t>(y), static_cast<int16_t>(first),
+                           static_cast<int16_t>(last), static_cast<int16_t>(parent_left),
                            static_cast<int16_t>(parent_right), static_cast<int8_t>(dy)});
-        x = end;
+    };
+    // The masks first, in a loop of their own that keeps everything in registers.
+    const int first_word = x_from / 64, last_word = x_to / 64;
+    std::array<uint64_t, words_per_row> open;
+    for (int word = first_word; word <= last_word; ++word)
+        open[static_cast<size_t>(word)] = job.open_word(y, word);
+    open[static_cast<size_t>(first_word)] &= all_ones << (x_from % 64);
+    open[static_cast<size_t>(last_word)] &= all_ones >> (63 - x_to % 64);
+
+    int run_first = -1; // the start of a run still open at the end of the last word
+    for (int word = first_word; word <= last_word; ++word) {
+        uint64_t bits = open[static_cast<size_t>(word)];
+        while (true) {
+            if (run_first < 0) {
+                if (bits == 0)
+                    break;
+                const int start_bit = std::countr_zero(bits);
+                run_first = word * 64 + start_bit;
+                // Setting the bits below the start lets the next scan find the run's end.
+                bits |= (uint64_t{1} << start_bit) - 1;
+            }
+            if (bits == all_ones)
+                break; // the run goes on into the next word
+            const int end_bit = std::countr_zero(~bits);
+            push(run_first, word * 64 + end_bit - 1);
+            run_first = -1;
+            bits &= all_ones << end_bit;
+        }
     }
+    if (run_first >= 0)
+        push(run_first, x_to);
 }
 
 } // namespace
@@ -178,18 +193,21 @@ void floodfill(int x, int y, int border) {
         // Runs are whole runs of non-border pixels, so one visited pixel means all are.
         if (job.is_visited(run.first, run.y))
             continue;
-        const int left = job.previous_closed(run.y, run.first) + 1;
-        const int right = job.next_closed(run.y, run.last, width - 1) - 1;
+        const int left = job.run_left(run.y, run.first);
+        const int right = job.run_right(run.y, run.last);
         job.mark(run.y, left, right);
         std::memset(pixels + run.y * width + left, colour, static_cast<size_t>(right - left + 1));
         top = std::min<int>(top, run.y);
         bottom = std::max<int>(bottom, run.y);
         push_runs(job, run.y + run.dy, left, right, run.dy, left, right, pending);
+        // Back towards the parent row only where the span reaches past the parent span.
         const int back_y = run.y - run.dy;
-        push_runs(job, back_y, left, std::min(right, run.parent_left - 1), -run.dy, left, right,
-                  pending);
-        push_runs(job, back_y, std::max(left, run.parent_right + 1), right, -run.dy, left, right,
-                  pending);
+        if (left < run.parent_left)
+            push_runs(job, back_y, left, std::min(right, run.parent_left - 1), -run.dy, left, right,
+                      pending);
+        if (right > run.parent_right)
+            push_runs(job, back_y, std::max(left, run.parent_right + 1), right, -run.dy, left,
+                      right, pending);
     }
     std::fill(visited.begin() + top * words_per_row, visited.begin() + (bottom + 1) * words_per_row,
               0);
