@@ -28,23 +28,11 @@
 
 namespace {
 
-// The calendar starts at 0, so every quiz asks the continents of start_seed 0.
-const std::vector<int> seed_0_continents = {0, 3, 4, 6, 5, 1, 5, 4, 3, 2};
-
 // Title key, the eight tour prompts, the continue prompt before the name column.
 const std::string up_to_quiz = "t12345678c";
 
-// Ten answers, the first `right` of them correct.
-std::string answers(int right) {
-    std::string typed;
-    for (int q = 0; q < 10; ++q)
-        typed += (q < right ? answer_names[seed_0_continents[static_cast<size_t>(q)]] : "no") +
-                 std::string("\n");
-    return typed;
-}
-
 // The first quiz with 7 right, the continue prompt after it: the results screen waits next.
-const std::string first_quiz = up_to_quiz + answers(7) + "c";
+const std::string first_quiz = up_to_quiz + seed_0_answers(7) + "c";
 
 struct run_output {
     int status;
@@ -84,7 +72,7 @@ TEST_F(fault_runs_test, closing_the_window_at_each_wait_ends_with_status_1) {
         {"the first question's line read, nothing typed", up_to_quiz, 0, 8},
         {"the second question's line read, half typed", up_to_quiz + "North America\nEur", 0, 9},
         {"a feedback pause", up_to_quiz + "North America\n", 0, 8},
-        {"the continue prompt after the quiz", up_to_quiz + answers(7), 1, 18},
+        {"the continue prompt after the quiz", up_to_quiz + seed_0_answers(7), 1, 18},
         {"the results prompt", first_quiz, 0, 18},
         {"the results prompt after quit", up_to_quiz + "quit\n", 0, 8},
         {"the replay question", first_quiz + "r", 0, 18},
@@ -93,8 +81,10 @@ TEST_F(fault_runs_test, closing_the_window_at_each_wait_ends_with_status_1) {
         {"the results prompt after N", first_quiz + "rna", 0, 18},
         {"a line read of the replayed quiz", first_quiz + "ry" + "Eu", 0, 18},
         {"a feedback pause of the replayed quiz", first_quiz + "ry" + "no\n", 0, 18},
-        {"the continue prompt after the replayed quiz", first_quiz + "ry" + answers(4), 1, 28},
-        {"the results prompt after the replayed quiz", first_quiz + "ry" + answers(4) + "c", 0, 28},
+        {"the continue prompt after the replayed quiz", first_quiz + "ry" + seed_0_answers(4), 1,
+         28},
+        {"the results prompt after the replayed quiz", first_quiz + "ry" + seed_0_answers(4) + "c",
+         0, 28},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.wait);
@@ -166,7 +156,8 @@ TEST_F(fault_runs_test, graphics_failing_to_start_ends_with_status_255) {
         {"at the start", "", "t"},
         {"at the restart for the replay, results dismissed with another key", first_quiz + "r",
          "y"},
-        {"at the restart for the replay, results dismissed with y", first_quiz + "y", answers(4)},
+        {"at the restart for the replay, results dismissed with y", first_quiz + "y",
+         seed_0_answers(4)},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.when);
@@ -239,7 +230,7 @@ std::vector<size_t> pixels_of_text(int font, int size, int x, int y, const std::
 // also after the replay's graphics restart, and the lesson runs to its end; the texts of the
 // 8×8 font are as ever.
 TEST_F(fault_runs_test, lesson_runs_to_its_end_without_a_usable_stroked_font) {
-    const std::string script = first_quiz + "ry" + answers(4) + "cr";
+    const std::string script = first_quiz + "ry" + seed_0_answers(4) + "cr";
     const size_t results_key = first_quiz.size(), replay_key = results_key + 1;
     struct text_row {
         const char* text;

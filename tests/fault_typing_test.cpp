@@ -17,21 +17,9 @@
 
 namespace {
 
-// The calendar starts at 0, so the quiz asks the continents of start_seed 0.
-const std::vector<int> seed_0_continents = {0, 3, 4, 6, 5, 1, 5, 4, 3, 2};
-
-// Answers to questions first to 10 (1-based), the first `right` of all ten correct.
-std::string answers(int right, int first = 1) {
-    std::string typed;
-    for (int q = first - 1; q < 10; ++q)
-        typed += (q < right ? answer_names[seed_0_continents[static_cast<size_t>(q)]] : "no") +
-                 std::string("\n");
-    return typed;
-}
-
 // After the title key: the tour, the name column's prompt, the quiz with 7 right, the results,
 // N at the replay question, the first results again, and the end.
-const std::string lesson_after_title = "12345678c" + answers(7) + "crnab";
+const std::string lesson_after_title = "12345678c" + seed_0_answers(7) + "crnab";
 
 std::string queued_codes() {
     std::string codes;
@@ -129,7 +117,7 @@ TEST_F(fault_typing_test, answer_lines_from_empty_to_1000_characters) {
     for (const row& r : rows) {
         SCOPED_TRACE(r.line);
         start_fresh_run();
-        headless::type("t12345678c" + r.typed + "\n" + answers(10, 2) + "crnab");
+        headless::type("t12345678c" + r.typed + "\n" + seed_0_answers(10, 2) + "crnab");
         const size_t enter_key = 10 + r.typed.size();
         size_t key_reads = 0;
         int echo_at_enter = -1;

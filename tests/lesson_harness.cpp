@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "continents/continent_table.h"
 #include "flow/run_sequence.h"
 #include "flow/run_state.h"
 #include "platform/graphics.h"
@@ -21,6 +22,14 @@ void start_fresh_run(int64_t calendar_s) {
     reset_run_state();
     headless::reset(calendar_s);
     initgraph(graph_driver, graph_mode, "");
+}
+
+std::string seed_0_answers(int right, int first) {
+    std::string typed;
+    for (int q = first - 1; q < 10; ++q)
+        typed += (q < right ? answer_names[seed_0_continents[static_cast<size_t>(q)]] : "no") +
+                 std::string("\n");
+    return typed;
 }
 
 int status_of(const std::function<void()>& body) {

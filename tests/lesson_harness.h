@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless.h"
 
@@ -18,6 +19,14 @@ int status_of(const std::function<void()>& body);
 // The whole lesson from the start-up seed to its end, with the script already typed; returns
 // the exit status main would give.
 int run_whole_lesson();
+
+// The continents every quiz asks when the calendar starts at 0, as start_fresh_run's does.
+// Inline, so that it is ready before the tests' own scripts built from it at start-up.
+inline const std::vector<int> seed_0_continents = {0, 3, 4, 6, 5, 1, 5, 4, 3, 2};
+
+// Typed answers to the questions from `first` (1-based) to the tenth of a quiz of
+// seed_0_continents, each ended by Enter: the first `right` of all ten correct, the others "no".
+std::string seed_0_answers(int right, int first = 1);
 
 // How many pixels of the screen have this colour index, within an optional rectangle.
 int count_pixels(int colour, int left = 0, int top = 0, int right = 639, int bottom = 479);

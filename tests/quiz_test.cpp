@@ -13,9 +13,6 @@
 
 namespace {
 
-// The continents that start_seed 0 asks, in order.
-const std::vector<int> seed_0_continents = {0, 3, 4, 6, 5, 1, 5, 4, 3, 2};
-
 struct rectangle_px {
     int left, top, right, bottom;
 };

@@ -38,8 +38,6 @@ std::vector<screen_copy>& screens_at_key_waits() {
     return screens;
 }
 
-const std::vector<int> seed_0_continents = {0, 3, 4, 6, 5, 1, 5, 4, 3, 2};
-
 } // namespace
 
 class results_test : public lesson_test {};

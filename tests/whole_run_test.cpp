@@ -7,23 +7,11 @@
 
 namespace {
 
-// The calendar starts at 0, so the quiz asks the continents of start_seed 0.
-const std::vector<int> seed_0_continents = {0, 3, 4, 6, 5, 1, 5, 4, 3, 2};
-
 // The keys of a learner who goes through the title, the tour and the name column.
 std::string keys_up_to_the_quiz() {
     return std::string("t") + // title screen
            "12345678" +       // the eight tour prompts
            "c";               // the continue prompt before the name column
-}
-
-// Ten answers, the first `right` of them correct.
-std::string answers(int right) {
-    std::string typed;
-    for (int q = 0; q < 10; ++q)
-        typed += (q < right ? answer_names[seed_0_continents[static_cast<size_t>(q)]] : "no") +
-                 std::string("\n");
-    return typed;
 }
 
 } // namespace
@@ -55,9 +43,13 @@ TEST_F(whole_run_test, each_way_the_lesson_ends_gives_its_status) {
          },
          1},
         {"normal end without replay",
-         [] { headless::type(keys_up_to_the_quiz() + answers(7) + "crnab"); }, 0},
+         [] { headless::type(keys_up_to_the_quiz() + seed_0_answers(7) + "crnab"); }, 0},
         {"normal end after a replay",
-         [] { headless::type(keys_up_to_the_quiz() + answers(7) + "cry" + answers(4) + "cr"); }, 0},
+         [] {
+             headless::type(keys_up_to_the_quiz() + seed_0_answers(7) + "cry" + seed_0_answers(4) +
+                            "cr");
+         },
+         0},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.ending);
