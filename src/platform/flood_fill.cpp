@@ -34,6 +34,14 @@ using visited_mask = std::array<uint64_t, static_cast<size_t>(words_per_row* hei
 
 constexpr uint64_t all_ones = ~uint64_t{0};
 
+// The word of its row that holds pixel x, and its bit there; x is never negative, so shifts do.
+constexpr int word_of(int x) {
+    return x >> 6;
+}
+constexpr int bit_of(int x) {
+    return x & 63;
+}
+
 // Bit i set when at[i] equals the border, for the 64 bytes from at.
 #if defined(__SSE2__)
 uint64_t border_bits(const uint8_t* at, uint8_t border) {
@@ -76,13 +84,13 @@ struct fill_job {
                ~visited[y * words_per_row + word];
     }
     bool is_visited(int x, int y) const {
-        return (visited[y * words_per_row + x / 64] >> (x % 64)) & 1;
+        return (visited[y * words_per_row + word_of(x)] >> bit_of(x)) & 1;
     }
 
     // The first pixel of the open run that holds x in row y.
     int run_left(int y, int x) const {
-        int word = x / 64;
-        uint64_t closed = ~open_word(y, word) & (all_ones >> (63 - x % 64));
+        int word = word_of(x);
+        uint64_t closed = ~open_word(y, word) & (all_ones >> (63 - bit_of(x)));
         while (closed == 0) {
             if (--word < 0)
                 return 0;
@@ -93,8 +101,8 @@ struct fill_job {
 
     // The last pixel of the open run that holds x in row y.
     int run_right(int y, int x) const {
-        int word = x / 64;
-        uint64_t closed = ~open_word(y, word) & (all_ones << (x % 64));
+        int word = word_of(x);
+        uint64_t closed = ~open_word(y, word) & (all_ones << bit_of(x));
         while (closed == 0) {
             if (++word == words_per_row)
                 return width - 1;
@@ -105,14 +113,14 @@ struct fill_job {
 
     void mark(int y, int left, int right) const {
         uint64_t* row = visited + y * words_per_row;
-        const int first_word = left / 64, last_word = right / 64;
+        const int first_word = word_of(left), last_word = word_of(right);
         if (first_word == last_word) {
-            row[first_word] |= (all_ones << (left % 64)) & (all_ones >> (63 - right % 64));
+            row[first_word] |= (all_ones << bit_of(left)) & (all_ones >> (63 - bit_of(right)));
             return;
         }
-        row[first_word] |= all_ones << (left % 64);
+        row[first_word] |= all_ones << bit_of(left);
         std::fill(row + first_word + 1, row + last_word, all_ones);
-        row[last_word] |= all_ones >> (63 - right % 64);
+        row[last_word] |= all_ones >> (63 - bit_of(right));
     }
 };
 
@@ -136,12 +144,12 @@ void push_runs(fill_job job, int y, int x_from, int x_to, int dy, int parent_lef
                            static_cast<int16_t>(parent_right), static_cast<int8_t>(dy)});
     };
     // The masks first, in a loop of their own that keeps everything in registers.
-    const int first_word = x_from / 64, last_word = x_to / 64;
+    const int first_word = word_of(x_from), last_word = word_of(x_to);
     std::array<uint64_t, words_per_row> open;
     for (int word = first_word; word <= last_word; ++word)
         open[static_cast<size_t>(word)] = job.open_word(y, word);
-    open[static_cast<size_t>(first_word)] &= all_ones << (x_from % 64);
-    open[static_cast<size_t>(last_word)] &= all_ones >> (63 - x_to % 64);
+    open[static_cast<size_t>(first_word)] &= all_ones << bit_of(x_from);
+    open[static_cast<size_t>(last_word)] &= all_ones >> (63 - bit_of(x_to));
 
     int run_first = -1; // the start of a run still open at the end of the last word
     for (int word = first_word; word <= last_word; ++word) {
