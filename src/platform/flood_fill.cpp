@@ -198,7 +198,8 @@ void floodfill(int x, int y, int border) {
     while (!pending.empty()) {
         const pending_run run = pending.back();
         pending.pop_back();
-        // Runs are whole runs of non-border pixels, so one visited pixel means all are.
+        // A run lies within one run of non-border pixels, and a span covers such a run whole,
+        // so one visited pixel means the run was filled already.
         if (job.is_visited(run.first, run.y))
             continue;
         const int left = job.run_left(run.y, run.first);
