@@ -46,11 +46,12 @@ if(CONTINENTS_SANITIZE OR CONTINENTS_FUZZ)
   add_link_options(${sanitizer_flags})
 endif()
 if(CONTINENTS_FUZZ)
-  # The flood fill, the picture decoder and the frame drawing compare pixels in their inner
-  # loops, and a hook on each comparison teaches the fuzzer nothing while taking most of a run's
-  # time; their branches still count as coverage.
+  # The flood fill, the picture decoder, the text drawing and the frame drawing compare pixels
+  # in their inner loops, and a hook on each comparison teaches the fuzzer nothing while taking
+  # most of a run's time; their branches still count as coverage.
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/flood_fill.cpp
                               ${CMAKE_SOURCE_DIR}/src/platform/picture_block.cpp
+                              ${CMAKE_SOURCE_DIR}/src/platform/text.cpp
                               TARGET_DIRECTORY continents_core
                               PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/sdl/frame_drawing.cpp
