@@ -91,6 +91,26 @@ TEST_F(graphics_test, putimage_cuts_at_the_bottom_and_refuses_past_the_right_edg
     EXPECT_EQ(count_pixels(0), 640 * 480 - 4 - 6);
 }
 
+TEST_F(graphics_test, putimage_decodes_every_width_alike) {
+    // Widths on both sides of 8, 128 and the whole row, so that every way a row is split into
+    // groups of pixels is drawn; random colours make a pixel taken from the wrong place show.
+    uint32_t random = 99;
+    for (const int width : {1, 7, 8, 9, 127, 128, 129, 255, 256, 383, 639, 640}) {
+        std::vector<std::vector<uint8_t>> rows(3, std::vector<uint8_t>(static_cast<size_t>(width)));
+        for (auto& row : rows)
+            for (uint8_t& colour : row) {
+                random = random * 1103515245 + 12345;
+                colour = static_cast<uint8_t>(random >> 16 & 15);
+            }
+        putimage(0, 100, make_block(rows).data(), COPY_PUT);
+        int wrong = 0;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                wrong += pixel(x, 100 + y) != rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+        EXPECT_EQ(wrong, 0) << "width " << width;
+    }
+}
+
 TEST_F(graphics_test, floodfill_is_a_four_connected_border_fill) {
     // A 5×5 box of colour 4 with a colour-7 blot inside and a corner gap: the fill takes the
     // blot (it is not the border) and does not leak through the diagonal gap.
