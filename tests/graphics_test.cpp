@@ -93,7 +93,8 @@ TEST_F(graphics_test, putimage_cuts_at_the_bottom_and_refuses_past_the_right_edg
 
 TEST_F(graphics_test, putimage_decodes_every_width_alike) {
     // Widths on both sides of 8, 128 and the whole row, so that every way a row is split into
-    // groups of pixels is drawn; random colours make a pixel taken from the wrong place show.
+    // groups of pixels is drawn; random colours make a pixel taken from the wrong place show,
+    // and the pixel just right of the block shows a write past its edge.
     uint32_t random = 99;
     for (const int width : {1, 7, 8, 9, 127, 128, 129, 255, 256, 383, 639, 640}) {
         std::vector<std::vector<uint8_t>> rows(3, std::vector<uint8_t>(static_cast<size_t>(width)));
@@ -102,12 +103,17 @@ TEST_F(graphics_test, putimage_decodes_every_width_alike) {
                 random = random * 1103515245 + 12345;
                 colour = static_cast<uint8_t>(random >> 16 & 15);
             }
+        for (int y = 100; y < 103; ++y)
+            putpixel(width, y, 15); // just right of the block: must stay
         putimage(0, 100, make_block(rows).data(), COPY_PUT);
         int wrong = 0;
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < width; ++x)
                 wrong += pixel(x, 100 + y) != rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
         EXPECT_EQ(wrong, 0) << "width " << width;
+        if (width < 640) {
+            EXPECT_EQ(count_pixels(15, width, 100, width, 102), 3) << "width " << width;
+        }
     }
 }
 

@@ -79,20 +79,29 @@ void decode_128_pixels(const uint8_t* planes, size_t plane_bytes, uint8_t* pixel
 }
 #endif
 
-// Decodes whole plane bytes, 8 pixels each, so a row of width_px pixels writes up to 7 bytes
-// past its end: row_pixels needs room for (width_px + 7) / 8 * 8 bytes.
-void decode_row(const uint8_t* planes, size_t plane_bytes, uint8_t* row_pixels) {
+// The 8 pixels of plane byte `byte`, one per byte, leftmost first.
+uint64_t decode_8_pixels(const uint8_t* planes, size_t plane_bytes, size_t byte) {
+    return bit_spread[planes[byte]] | bit_spread[planes[plane_bytes + byte]] << 1 |
+           bit_spread[planes[2 * plane_bytes + byte]] << 2 |
+           bit_spread[planes[3 * plane_bytes + byte]] << 3;
+}
+
+// Writes the row's width_px pixels to row_pixels and nothing past them, so a row can be decoded
+// straight onto the screen.
+void decode_row(const uint8_t* planes, size_t plane_bytes, int width_px, uint8_t* row_pixels) {
+    const size_t whole_bytes = static_cast<size_t>(width_px) / 8;
     size_t byte = 0;
 #if defined(__SSE2__)
-    for (; byte + 16 <= plane_bytes; byte += 16)
+    for (; byte + 16 <= whole_bytes; byte += 16)
         decode_128_pixels(planes + byte, plane_bytes, row_pixels + 8 * byte);
 #endif
-    for (; byte < plane_bytes; ++byte) {
-        const uint64_t spread = bit_spread[planes[byte]] |
-                                bit_spread[planes[plane_bytes + byte]] << 1 |
-                                bit_spread[planes[2 * plane_bytes + byte]] << 2 |
-                                bit_spread[planes[3 * plane_bytes + byte]] << 3;
-        std::memcpy(row_pixels + 8 * byte, &spread, 8);
+    for (; byte < whole_bytes; ++byte) {
+        const uint64_t eight = decode_8_pixels(planes, plane_bytes, byte);
+        std::memcpy(row_pixels + 8 * byte, &eight, 8);
+    }
+    if (whole_bytes < plane_bytes) {
+        const uint64_t eight = decode_8_pixels(planes, plane_bytes, whole_bytes);
+        std::memcpy(row_pixels + 8 * whole_bytes, &eight, static_cast<size_t>(width_px % 8));
     }
 }
 
@@ -118,16 +127,16 @@ void putimage(int left, int top, const void* block, int /*op*/) {
     const size_t plane_bytes = static_cast<size_t>(width_px + 7) / 8;
     const int64_t first_y = std::max<int64_t>(top, 0);
     const int64_t end_y = std::min<int64_t>(int64_t{top} + height_px, screen_height_px);
-    std::array<uint8_t, screen_width_px + 8> decoded{};
+    std::array<uint8_t, screen_width_px> decoded{};
     screen_state& state = screen();
     for (int64_t y = first_y; y < end_y; ++y) {
         const uint8_t* row = bytes + 4 + static_cast<size_t>(y - top) * 4 * plane_bytes;
-        decode_row(row, plane_bytes, decoded.data());
         if (left >= 0) {
-            std::memcpy(&state.pixels[static_cast<size_t>(y * screen_width_px + left)],
-                        decoded.data(), static_cast<size_t>(width_px));
+            decode_row(row, plane_bytes, width_px,
+                       &state.pixels[static_cast<size_t>(y * screen_width_px + left)]);
             continue;
         }
+        decode_row(row, plane_bytes, width_px, decoded.data());
         for (int i = -left; i < width_px; ++i)
             plot(left + i, static_cast<int>(y), decoded[static_cast<size_t>(i)]);
     }
