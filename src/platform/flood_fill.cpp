@@ -89,6 +89,8 @@ struct fill_job {
 
     // The first pixel of the open run that holds x in row y.
     int run_left(int y, int x) const {
+        if (x == 0)
+            return 0;
         int word = word_of(x);
         uint64_t closed = ~open_word(y, word) & (all_ones >> (63 - bit_of(x)));
         while (closed == 0) {
@@ -101,6 +103,8 @@ struct fill_job {
 
     // The last pixel of the open run that holds x in row y.
     int run_right(int y, int x) const {
+        if (x == width - 1)
+            return x;
         int word = word_of(x);
         uint64_t closed = ~open_word(y, word) & (all_ones << bit_of(x));
         while (closed == 0) {
@@ -192,9 +196,10 @@ void floodfill(int x, int y, int border) {
     int top = y, bottom = y;
 
     pending.clear();
-    // The seed has no parent span: an empty one makes both rows beside it scanned in full.
-    pending.push_back(
-        {static_cast<int16_t>(y), static_cast<int16_t>(x), static_cast<int16_t>(x), 0, -1, 1});
+    // The seed's run is pushed whole. It has no parent span: an empty one makes both rows beside
+    // it scanned in full.
+    pending.push_back({static_cast<int16_t>(y), static_cast<int16_t>(job.run_left(y, x)),
+                       static_cast<int16_t>(job.run_right(y, x)), 0, -1, 1});
     while (!pending.empty()) {
         const pending_run run = pending.back();
         pending.pop_back();
@@ -202,8 +207,10 @@ void floodfill(int x, int y, int border) {
         // so one visited pixel means the run was filled already.
         if (job.is_visited(run.first, run.y))
             continue;
-        const int left = job.run_left(run.y, run.first);
-        const int right = job.run_right(run.y, run.last);
+        // A run found from a span ends at a border pixel, unless it reaches an end of that span:
+        // only there can it go on.
+        const int left = run.first == run.parent_left ? job.run_left(run.y, run.first) : run.first;
+        const int right = run.last == run.parent_right ? job.run_right(run.y, run.last) : run.last;
         job.mark(run.y, left, right);
         std::memset(pixels + run.y * width + left, colour, static_cast<size_t>(right - left + 1));
         top = std::min<int>(top, run.y);
