@@ -5,6 +5,8 @@
 #include <string>
 
 #include "continents/continent_table.h"
+#include "continents/highlight.h"
+#include "flow/run_state.h"
 #include "map/show_map.h"
 #include "map_requirements.h"
 #include "platform/files.h"
@@ -30,11 +32,12 @@ bool show_the_map(const char* data_directory) {
 // The plain map, and the map with each continent highlighted.
 bool write_pictures(const std::string& directory) {
     bool written = headless::save_png((directory + "/map.png").c_str());
+    quiz_mode = 1;
     for (int continent = 0; continent < continent_count; ++continent) {
-        paint_continent(continent, 11);
+        highlight_on(continent);
         const std::string path = directory + "/highlight-" + std::to_string(continent) + ".png";
         written = headless::save_png(path.c_str()) && written;
-        paint_continent(continent, 1);
+        highlight_off(continent);
     }
     return written;
 }

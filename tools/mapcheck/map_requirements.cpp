@@ -4,12 +4,14 @@
 #include <cstdint>
 
 #include "continents/continent_table.h"
+#include "continents/highlight.h"
+#include "flow/run_state.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 
 namespace {
 
-constexpr int outline_colour = 0;
+constexpr int border_colour = 0;
 constexpr int land_colour = 1;
 constexpr int highlight_colour = 11;
 
@@ -52,9 +54,9 @@ void check_palette(std::vector<map_failure>& failures) {
                 {"", -1, -1,
                  "palette index " + std::to_string(entry.index) + " is not the " + entry.role});
     // The strong bits (R, G, B) are the low three of rgbRGB.
-    if ((palette[outline_colour] & 0x07) != 0)
+    if ((palette[border_colour] & 0x07) != 0)
         failures.push_back({"", -1, -1, "palette index 0 is not a dark colour"});
-    if (palette[land_colour] == palette[outline_colour] ||
+    if (palette[land_colour] == palette[border_colour] ||
         palette[land_colour] == palette[highlight_colour])
         failures.push_back(
             {"", -1, -1, "the land colour does not stand out from sea and highlight"});
@@ -63,7 +65,7 @@ void check_palette(std::vector<map_failure>& failures) {
 void check_reserved_bands(std::vector<map_failure>& failures) {
     for (int y = 0; y < screen_height_px; ++y)
         for (int x = 0; x < screen_width_px; ++x)
-            if (in_reserved_band(x, y) && getpixel(x, y) != outline_colour) {
+            if (in_reserved_band(x, y) && getpixel(x, y) != border_colour) {
                 failures.push_back({"", x, y, "the lesson's text area is not colour 0"});
                 return;
             }
@@ -83,7 +85,7 @@ void check_points_on_land(int continent, std::vector<map_failure>& failures) {
 // Highlights the continent and restores it. Returns the pixels the highlight turned to 11.
 std::vector<size_t> highlight_and_restore(int continent, std::vector<map_failure>& failures) {
     const pixel_grid before = screen().pixels;
-    paint_continent(continent, highlight_colour);
+    highlight_on(continent);
     std::vector<size_t> lit;
     bool reported_spill = false;
     for (int y = 0; y < screen_height_px; ++y)
@@ -103,7 +105,7 @@ std::vector<size_t> highlight_and_restore(int continent, std::vector<map_failure
                 reported_spill = true;
             }
         }
-    paint_continent(continent, land_colour);
+    highlight_off(continent);
     for (int y = 0; y < screen_height_px; ++y)
         for (int x = 0; x < screen_width_px; ++x)
             if (screen().pixels[index_of(x, y)] != before[index_of(x, y)]) {
@@ -142,17 +144,10 @@ void check_ownership(const std::array<std::vector<size_t>, continent_count>& lit
 
 } // namespace
 
-void paint_continent(int continent, int colour) {
-    setcolor(outline_colour);
-    setfillstyle(SOLID_FILL, colour);
-    for (const screen_point seed : fill_seeds[continent])
-        floodfill(seed.x, seed.y, outline_colour);
-    for (const screen_point pixel : fill_pixels[continent])
-        putpixel(pixel.x, pixel.y, colour);
-}
-
 std::vector<map_failure> check_shown_map() {
     std::vector<map_failure> failures;
+    // As the quiz highlights: only the land changes, no label is drawn.
+    quiz_mode = 1;
     check_palette(failures);
     check_reserved_bands(failures);
     std::array<std::vector<size_t>, continent_count> lit;

@@ -1,7 +1,7 @@
 #pragma once
 // What the lesson needs of its map picture (docs/map-making.md, "What the map must provide"),
 // checked on the screen after show_map has drawn it, with the program's own graphics calls:
-// each continent is highlighted and restored as the lesson does it.
+// each continent is highlighted and restored by the lesson's own highlight, in quiz mode.
 
 #include <string>
 #include <vector>
@@ -11,10 +11,6 @@ struct map_failure {
     int x, y;              // the point at fault, or -1, -1
     std::string fault;
 };
-
-// Paints the continent's fills and single pixels in one colour, as the lesson's highlight does
-// on the map.
-void paint_continent(int continent, int colour);
 
 // Checks the map on the screen and its palette. Leaves the screen as it found it when the map
 // restores cleanly.
