@@ -12,29 +12,22 @@
 
 namespace {
 
-constexpr int land_half_size_px = 3;
-
 size_t pixel_index(int x, int y) {
     return static_cast<size_t>(y * screen_width_px + x);
 }
 
-// A map of one small square of land (colour 1) around every seed, the sea (colour 0) as the
-// outline, and each single pixel as an island of its own that no fill can reach. Returns the
-// land of each continent.
-std::vector<std::set<size_t>> draw_fixture_map() {
-    clearviewport();
+// The fixture map (lesson_harness.h), and the land of each continent on it: a square round
+// every seed, and each single pixel as an island of its own that no fill can reach.
+std::vector<std::set<size_t>> draw_fixture_map_and_land() {
+    draw_fixture_map();
     std::vector<std::set<size_t>> land(continent_count);
     for (int c = 0; c < continent_count; ++c) {
         for (const screen_point seed : fill_seeds[c])
-            for (int dy = -land_half_size_px; dy <= land_half_size_px; ++dy)
-                for (int dx = -land_half_size_px; dx <= land_half_size_px; ++dx) {
-                    putpixel(seed.x + dx, seed.y + dy, 1);
+            for (int dy = -fixture_land_half_size_px; dy <= fixture_land_half_size_px; ++dy)
+                for (int dx = -fixture_land_half_size_px; dx <= fixture_land_half_size_px; ++dx)
                     land[c].insert(pixel_index(seed.x + dx, seed.y + dy));
-                }
-        for (const screen_point pixel : fill_pixels[c]) {
-            putpixel(pixel.x, pixel.y, 1);
+        for (const screen_point pixel : fill_pixels[c])
             land[c].insert(pixel_index(pixel.x, pixel.y));
-        }
     }
     return land;
 }
@@ -91,7 +84,7 @@ class highlight_test : public lesson_test {};
 // On a map whose land is known pixel by pixel, a highlight changes exactly that land (and in
 // tour mode the label), and switching it off gives back the screen as it was.
 TEST_F(highlight_test, changes_only_the_continent_and_restores_it) {
-    const std::vector<std::set<size_t>> land = draw_fixture_map();
+    const std::vector<std::set<size_t>> land = draw_fixture_map_and_land();
     draw_label_row();
     const screen_copy before = copy_screen();
     for (const highlight_case& row : every_continent_in_both_modes()) {

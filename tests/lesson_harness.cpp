@@ -32,6 +32,18 @@ std::string seed_0_answers(int right, int first) {
     return typed;
 }
 
+void draw_fixture_map() {
+    clearviewport();
+    for (int c = 0; c < continent_count; ++c)
+        for (const screen_point seed : fill_seeds[c])
+            for (int dy = -fixture_land_half_size_px; dy <= fixture_land_half_size_px; ++dy)
+                for (int dx = -fixture_land_half_size_px; dx <= fixture_land_half_size_px; ++dx)
+                    putpixel(seed.x + dx, seed.y + dy, 1);
+    for (int c = 0; c < continent_count; ++c)
+        for (const screen_point pixel : fill_pixels[c])
+            putpixel(pixel.x, pixel.y, 1);
+}
+
 int status_of(const std::function<void()>& body) {
     try {
         body();

@@ -28,6 +28,12 @@ inline const std::vector<int> seed_0_continents = {0, 3, 4, 6, 5, 1, 5, 4, 3, 2}
 // seed_0_continents, each ended by Enter: the first `right` of all ten correct, the others "no".
 std::string seed_0_answers(int right, int first = 1);
 
+// A stand-in for the world map: land squares of colour 1, fixture_land_half_size_px either side
+// of each seed, and the single pixels, the rest colour 0 as their outline; enough for every
+// continent's fills.
+inline constexpr int fixture_land_half_size_px = 3;
+void draw_fixture_map();
+
 // How many pixels of the screen have this colour index, within an optional rectangle.
 int count_pixels(int colour, int left = 0, int top = 0, int right = 639, int bottom = 479);
 

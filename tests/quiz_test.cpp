@@ -50,18 +50,6 @@ text_at score_text(int value) {
 }
 const text_at quit_hint = {SMALL_FONT, 7, 11, 175, 30, "Type quit to exit."};
 
-void draw_fixture_map() {
-    clearviewport();
-    for (int c = 0; c < continent_count; ++c)
-        for (const screen_point seed : fill_seeds[c])
-            for (int dy = -3; dy <= 3; ++dy)
-                for (int dx = -3; dx <= 3; ++dx)
-                    putpixel(seed.x + dx, seed.y + dy, 1);
-    for (int c = 0; c < continent_count; ++c)
-        for (const screen_point pixel : fill_pixels[c])
-            putpixel(pixel.x, pixel.y, 1);
-}
-
 std::vector<int> lit_continents() {
     std::vector<int> lit;
     for (int c = 0; c < continent_count; ++c)

@@ -12,19 +12,6 @@ namespace {
 
 constexpr const char* intro_line = "The EARTH has 7 main land masses called continents.";
 
-// Land squares round the seeds and the single pixels, the sea as outline: enough for the fills.
-void draw_fixture_map() {
-    clearviewport();
-    for (int c = 0; c < continent_count; ++c)
-        for (const screen_point seed : fill_seeds[c])
-            for (int dy = -3; dy <= 3; ++dy)
-                for (int dx = -3; dx <= 3; ++dx)
-                    putpixel(seed.x + dx, seed.y + dy, 1);
-    for (int c = 0; c < continent_count; ++c)
-        for (const screen_point pixel : fill_pixels[c])
-            putpixel(pixel.x, pixel.y, 1);
-}
-
 // The label row and intro line as the run sequence has them when the tour begins.
 void draw_intro_and_labels() {
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
