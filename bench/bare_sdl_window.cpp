@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least an SDL2 program does to show a picture: the program's kind of window (desktop full
 // screen, plain window surface, no GL), one filled frame, then nothing until it is asked to
 // close. It stays up so that its memory can be read the same way as the program's.

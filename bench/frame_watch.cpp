@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times a program's frames from outside it, on the X screen it draws to: no build of the
 // program is changed for the measurement. It reads one row of the screen, a few thousand times a
 // second, and reports when that row changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lesson_screen.h"
 
 #include <cstdio>

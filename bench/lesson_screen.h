@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The lesson's screen on the headless backend, set up as the lesson leaves it, for the
 // benchmarks to draw on.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds that look for faults and measure speed, each in a build directory of its own:
 # docs/fuzzing.md and docs/performance.md say how each is configured and run.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing the lesson as a desktop program, and its Debian package (packaging/README.md).
 
 # bin/ and share/continents/ side by side, not GNUInstallDirs' choices: the program finds its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any window size, pixel format, palette and frame through the SDL backend's frame drawing.
 // Every pixel of the window surface must come out as the colour of the picture pixel over it,
 // or black in the bars, and the bytes past each row's end must stay as they were.

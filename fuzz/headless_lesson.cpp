@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "headless_lesson.h"
 
 #include "flow/run_sequence.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole program on the headless backend, for the fuzz targets and the benchmarks: a fresh
 // start, a script typed ahead, and the run from the title to its end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns bytes into a headless key script, in the form docs/fuzzing.md describes: mostly typed
 // characters, so that scripts can be written by hand.

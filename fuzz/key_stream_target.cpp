@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary keys and window closes through a whole headless run, from the title to the end.
 // Whatever is typed, the run ends as a lesson can end: at its end, on Esc, quit or the window's
 // close (graphics then left), or waiting for keys after the script ran out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as the map picture file, through the real reader into the headless backend,
 // then one continent lit and put out on whatever picture was drawn. A file is either drawn or
 // refused with status 2 (docs/map-file.md).

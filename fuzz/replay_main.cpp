@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target once on each file named, or on each file in the directories named, the
 // way a libFuzzer binary does with -runs=0; for builds without libFuzzer (gcc, valgrind).
 // Options, which start with '-', are libFuzzer's and are passed over.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, installs it with apt-get as on a classroom machine, and checks the
 # installed program: its files' places, its dependencies, its desktop entry, and that the
 # entry's command starts it from an empty directory under a virtual display, where Esc at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys and typed lines: the codes each key gives, typing ahead, and editing a line.
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole runs that go wrong on the learner's or the machine's side: the window closed at each
 // kind of wait, the heap refusing a strip of the map, the graphics failing to start, the
 // stroked font missing, and the out-of-heap key read from a real terminal. Each run must end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole runs under careless typing: a flood of keys typed ahead, and answer lines from empty to
 // far longer than the answer buffer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The graphics layer's drawing rules, on tiny hand-made pictures with distinct colours.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared ground for the tests: a fresh headless run with graphics started, and whole runs of the
 // lesson from its start to its end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped world map against what the lesson needs of it, and the checker against maps
 // damaged in the ways a made map can go wrong.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading map picture files: both layouts, the palette record, and the files that are refused.
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title screen, print_at and the two key prompts.
 
 #include "flow/print_at.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "continents/continent_table.h"
 
 const char* const label_names[continent_count] = {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the lesson knows of the seven continents: their names, where their land lies on the map
 // picture and where their labels stand. The map picture (data/mworld3.bgi) is made to fit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "continents/highlight.h"
 
 #include "continents/continent_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Highlighting one continent: its land filled in colour 11 and, in tour mode, its label
 // redrawn in 11; and back again to land colour 1 and a label in 15. Callers always pair the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The guided tour of the map: the label row, the tour itself and the column of names.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/print_at.h"
 
 #include <cstdarg>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/prompts.h"
 
 #include "flow/print_at.h"

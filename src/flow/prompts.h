@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // "Press any key to continue or ESC to exit." at the foot of the screen; one key, then the

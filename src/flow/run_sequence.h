@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Stores the low 16 bits of the calendar time in start_seed. Runs once, before main.

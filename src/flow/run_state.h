@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program-wide run state: the few variables the lesson's routines share instead of passing
 // arguments. All are 16-bit signed and 0 at start, as the routines that read them expect.

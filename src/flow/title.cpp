@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flow/title.h"
 
 #include "flow/print_at.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The first screen: the title and its line about YELLOW, then the continue prompt.

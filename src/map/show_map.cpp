@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "map/show_map.h"
 
 #include <cstdio>

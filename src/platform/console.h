@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The console: keys from the keyboard, a typed line with echo on the graphics screen, and text
 // on the standard output. Keys typed ahead are queued (up to console_queue_capacity codes) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seam between the program and a display backend (the SDL2 window or the headless twin
 // used by the tests). It is deliberately narrow: a frame goes out, events and time come in.

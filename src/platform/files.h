@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the program's data files. A name is looked for in the current directory first, then
 // in the program's data directory (docs/data-files.md).

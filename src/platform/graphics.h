@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The graphics layer: one 640×480 screen of colour indices 0–15 under a 16-entry palette,
 // drawn by the classic graphics calls under their published names. The lesson code uses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The graphics layer's current settings, shared by its drawing and text files. Every graphics
 // start puts them back to these defaults.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/key_queue.h"
 
 #include <array>

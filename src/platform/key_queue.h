@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keys typed ahead, between the display's events and the console's reads.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The heap for picture blocks. Blocks are at most 65535 bytes, and a block that cannot be had
 // yields nullptr, which the caller must handle.

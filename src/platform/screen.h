@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The screen behind the graphics calls: the index buffer and palette that every backend
 // shows, shared by the graphics layer, the console echo and the tests. Lesson code draws

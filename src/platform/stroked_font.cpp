@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/stroked_font.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The stroked font behind SMALL_FONT, read from a Hershey font file in the .jhf text form:
 // per glyph a 5-character number, a 3-character count of coordinate pairs, then the pairs as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Time, always through the display backend's clock, so the tests run on a virtual one.
 

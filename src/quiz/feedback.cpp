@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "continents/continent_table.h"
 #include "flow/print_at.h"
 #include "flow/run_state.h"

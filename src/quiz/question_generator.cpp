@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/question_generator.h"
 
 namespace {

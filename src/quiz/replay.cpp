@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "continents/tour.h"
 #include "flow/print_at.h"
 #include "flow/prompts.h"

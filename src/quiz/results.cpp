@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/results.h"
 #include "flow/print_at.h"
 #include "flow/prompts.h"

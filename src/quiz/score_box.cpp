@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quiz/score_box.h"
 
 #include "flow/print_at.h"

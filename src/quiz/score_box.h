@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The score box at the top right and the answer box beside "Name this continent:".
 

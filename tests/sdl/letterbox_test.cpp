@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/letterbox.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the readable bitmap fonts in data/fonts into the C++ tables declared in
 // platform/bitmap_fonts.h. The text format is described at the top of data/fonts/font8x8.txt.
 //

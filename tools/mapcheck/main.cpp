@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks a map picture the way the lesson uses it (docs/map-making.md), and writes pictures of
 // it for looking at. Run: mapcheck <directory with mworld3.bgi> [<directory for pictures>]
 // The program's reader looks in the current directory first (docs/data-files.md).

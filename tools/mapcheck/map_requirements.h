@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the lesson needs of its map picture (docs/map-making.md, "What the map must provide"),
 // checked on the screen after show_map has drawn it, with the program's own graphics calls:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The projection under the warp: Miller's cylindrical projection, cut through the Bering
 // Strait so that Asia stays whole, with Antarctica pressed into a thin band.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "continent_borders.h"
 
 #include "continent_of_place.h"

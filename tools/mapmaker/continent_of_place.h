@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which continent a piece of a country belongs to on the lesson's map. Indices are those of
 // src/continents/continent_table.h; no_continent marks land the map leaves off.

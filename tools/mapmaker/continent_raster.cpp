@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "continent_raster.h"
 
 #include "continent_of_place.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The continents as the warp lays them on the screen: one continent index (or no_continent)
 // per pixel, sampled at pixel centres.

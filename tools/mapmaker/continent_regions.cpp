@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "continent_regions.h"
 
 #include "point_in_ring.h"

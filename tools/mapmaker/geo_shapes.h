@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Land shapes on the globe, as the map maker reads them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finds the country polygon under a point of the globe, quickly enough to ask it for every
 // pixel of the map.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "land_regions.h"
 
 #include "continent_of_place.h"

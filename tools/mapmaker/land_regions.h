@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 4-connected areas of one continent's land, as the lesson's border fill sees them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "layout_guides.h"
 
 #include "continent_raster.h"

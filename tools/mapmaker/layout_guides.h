@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the lesson's hand-drawn world puts some well-known places. The first warp goes through
 // these; the fit then lets each seed find its own land near where this warp puts it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Makes every piece of land light up with its continent: the lesson lights a continent only
 // by border-filling from its seeds and setting its single pixels, so land that none of them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes the lesson's world map picture, data/mworld3.bgi, from Natural Earth's countries
 // (docs/map-making.md). Run: mapmaker <countries-50m.json> <output .bgi>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The map as the lesson reads it: colour indices and the palette record, written in the
 // strip layout of docs/map-file.md with blocks as docs/picture-block.md describes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // From the globe to the screen and back: the base projection, then the fitted thin-plate
 // spline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "point_in_ring.h"
 
 bool point_in_ring(const geo_ring& ring, geo_point place) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "thin_plate_spline.h"
 
 #include <cmath>

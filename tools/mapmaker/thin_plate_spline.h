@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A thin-plate spline from the plane to the plane: the smoothest map (least bending) that takes
 // each control point exactly to its target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "topojson.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads one geometry collection of a TopoJSON file (as the world-atlas package ships Natural
 // Earth) into polygons in degrees.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fits the warp to the lesson's table: every fill seed and single pixel must come to lie
 // inside land of its own continent.

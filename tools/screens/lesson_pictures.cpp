@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lesson_pictures.h"
 
 #include <stdexcept>

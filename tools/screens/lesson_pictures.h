@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures of the lesson that the repository keeps: the screens the README shows
 // (docs/screens/) and the package's icon (packaging/continents.png).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the lesson's pictures under the repository root given, after a change that alters
 // what the lesson shows: continents_screens ROOT (the build's "screens" target does this).
 

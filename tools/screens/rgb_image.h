@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture as rows of 8-bit red, green and blue, the form the repository's PNG files hold.
 

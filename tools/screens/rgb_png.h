@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The repository's pictures as PNG files: 8-bit RGB, not interlaced, every row unfiltered, the
 // image data compressed with zlib. The headless backend's stored-block screenshots have the

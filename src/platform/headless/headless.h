@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Controls of the headless display backend, for the tests: a script of events the keyboard
 // delivers, a virtual clock, and hooks to look at the screen at each wait. The frame itself is

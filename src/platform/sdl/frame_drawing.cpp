@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/frame_drawing.h"
 
 #include <algorithm>

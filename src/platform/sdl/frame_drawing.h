@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawing the 640×480 frame of colour indices into a window surface, letterboxed.
 

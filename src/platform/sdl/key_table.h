@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which SDL keys are the display's named keys (docs/display.md).
 

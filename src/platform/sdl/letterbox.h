@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the 640×480 picture sits in a window: scaled by a whole number, centred, the rest black.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The SDL window behind the display seam, shared by the files of this backend
 // (docs/display.md).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Decoding the UTF-8 text that SDL reports for typed characters.
 
