@@ -59,8 +59,3 @@ if(CONTINENTS_FUZZ)
                               TARGET_DIRECTORY display_sdl
                               PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 endif()
-
-add_subdirectory(fuzz)
-if(CONTINENTS_BENCH)
-  add_subdirectory(bench)
-endif()

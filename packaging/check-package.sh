@@ -31,11 +31,11 @@ fail() {
   exit 1
 }
 
-build=build-pkg/deb
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCONTINENTS_TESTS=OFF -DCONTINENTS_WERROR=ON
-cmake --build "$build" -j "$(nproc)"
+build=build/package
+cmake --preset package
+cmake --build --preset package -j "$(nproc)"
 rm -f "$build"/continents_*.deb
-(cd "$build" && cpack -G DEB)
+cpack --preset package
 debs=("$build"/continents_*.deb)
 [ ${#debs[@]} -eq 1 ] || fail "expected one package, found: ${debs[*]}"
 

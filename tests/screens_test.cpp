@@ -60,7 +60,7 @@ TEST(lesson_pictures_test, committed_pictures_are_what_the_lesson_shows_now) {
         write_rgb_png(made_now, made.image);
         ADD_FAILURE() << difference << "\nthe picture made now is " << made_now
                       << "\nif the change is meant, rewrite the pictures with: cmake --build "
-                         "BUILD --target screens";
+                         "--preset tests --target screens";
     }
 }
 
