@@ -6,36 +6,13 @@
 
 #include "lesson_harness.h"
 #include "lesson_pictures.h"
+#include "picture_difference.h"
 #include "platform/screen.h"
-#include "rgb_png.h"
 
 // The screens of the README and the package's icon are made by running the lesson; these
 // tests keep the committed files true to what it shows now.
 
 namespace {
-
-// Where two pictures first differ, in words; "" when they are the same.
-std::string first_difference(const rgb_image& committed, const rgb_image& made) {
-    if (committed.width_px != made.width_px || committed.height_px != made.height_px)
-        return "the committed picture is " + std::to_string(committed.width_px) + "x" +
-               std::to_string(committed.height_px) + ", the one made now " +
-               std::to_string(made.width_px) + "x" + std::to_string(made.height_px);
-    for (size_t i = 0; i < made.rgb.size(); i += 3) {
-        if (std::equal(made.rgb.begin() + static_cast<long>(i),
-                       made.rgb.begin() + static_cast<long>(i + 3),
-                       committed.rgb.begin() + static_cast<long>(i)))
-            continue;
-        const auto pixel = static_cast<int>(i / 3);
-        auto colour = [i](const rgb_image& image) {
-            return "rgb(" + std::to_string(image.rgb[i]) + "," + std::to_string(image.rgb[i + 1]) +
-                   "," + std::to_string(image.rgb[i + 2]) + ")";
-        };
-        return "first differing pixel at x " + std::to_string(pixel % made.width_px) + ", y " +
-               std::to_string(pixel / made.width_px) + ": committed " + colour(committed) +
-               ", made now " + colour(made);
-    }
-    return "";
-}
 
 rgb_image two_by_two(uint8_t top_right_red) {
     rgb_image image{2, 2, std::vector<uint8_t>(12, 0)};
@@ -72,8 +49,7 @@ TEST(lesson_pictures_test, a_difference_is_named_by_its_first_pixel) {
               "the committed picture is 2x2, the one made now 2x1");
 }
 
-// A screenshot of the headless backend, written by another encoder, reads back as the screen:
-// the reader is not merely the writer's mirror.
+// A screenshot of the headless backend holds the screen in its palette's colours.
 TEST(lesson_pictures_test, a_headless_screenshot_reads_back_as_the_screen) {
     start_fresh_run();
     for (int x = 0; x < screen_width_px; ++x)
@@ -83,5 +59,5 @@ TEST(lesson_pictures_test, a_headless_screenshot_reads_back_as_the_screen) {
     std::string error;
     const std::optional<rgb_image> read = read_rgb_png(path, error);
     ASSERT_TRUE(read) << error;
-    EXPECT_EQ(*read, image_of_screen());
+    EXPECT_EQ(first_difference(*read, headless::image_of_screen()), "");
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "continents/continent_table.h"
+#include "crop.h"
 #include "flow/run_sequence.h"
 #include "flow/run_state.h"
 #include "platform/graphics.h"
@@ -101,7 +102,7 @@ std::vector<named_picture> make_lesson_pictures() {
             return;
         const shot& next = script.shots()[pictures.size()];
         if (next.at == kind && next.keys_before == script.keys_typed() - headless::pending_events())
-            pictures.push_back({"docs/screens/" + next.name + ".png", image_of_screen()});
+            pictures.push_back({"docs/screens/" + next.name + ".png", headless::image_of_screen()});
     };
     headless::on_key_wait([&] { take_due_shot(wait_kind::key); });
     headless::on_pause([&](uint32_t) { take_due_shot(wait_kind::pause); });

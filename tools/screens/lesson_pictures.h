@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rgb_image.h"
+#include "platform/headless/rgb_png.h"
 
 struct named_picture {
     // From the repository's root.

@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "lesson_pictures.h"
-#include "rgb_png.h"
+#include "platform/headless/rgb_png.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

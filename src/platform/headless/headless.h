@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/headless/rgb_png.h"
 
 namespace headless {
 
@@ -48,6 +49,9 @@ const std::vector<uint32_t>& pauses();
 
 // Number of frames presented so far.
 unsigned frames_presented();
+
+// The screen as it shows now, each index in its palette colour.
+rgb_image image_of_screen();
 
 // Writes the current screen, in its palette, as a PNG file; for looking at a failure.
 bool save_png(const char* path);
