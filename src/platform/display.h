@@ -60,6 +60,13 @@ struct event {
 
 inline constexpr uint64_t wait_forever = UINT64_MAX;
 
+// How the display shows the frame when it opens. Full screen is the default.
+enum class window_mode : uint8_t { full_screen, windowed };
+
+// Chooses how the display opens, from the next open on; called by the program's start-up before
+// the lesson, as its command line asks. A backend with only one way of showing ignores it.
+void choose_window_mode(window_mode mode);
+
 // Opens the display for a 640×480 frame. Returns false with a reason when it cannot.
 bool open(std::string& reason);
 

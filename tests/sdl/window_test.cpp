@@ -141,4 +141,40 @@ TEST_F(sdl_window, opens_again_after_a_close) {
     EXPECT_NE(sdl_state().window, nullptr);
 }
 
+bool is_full_screen() {
+    return (SDL_GetWindowFlags(sdl_state().window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool is_pointer_shown() {
+    return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+}
+
+// Full screen hides the pointer, a window shows it, and Alt+Enter carries that across; the
+// screen saver may start in either.
+TEST_F(sdl_window, opens_as_chosen_with_the_pointer_only_in_a_window) {
+    EXPECT_TRUE(is_full_screen()) << "the default";
+    EXPECT_FALSE(is_pointer_shown());
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+
+    display::close();
+    display::choose_window_mode(display::window_mode::windowed);
+    std::string reason;
+    ASSERT_TRUE(display::open(reason)) << reason;
+    display::choose_window_mode(display::window_mode::full_screen);
+    EXPECT_FALSE(is_full_screen());
+    int width_px = 0;
+    int height_px = 0;
+    SDL_GetWindowSize(sdl_state().window, &width_px, &height_px);
+    EXPECT_EQ(width_px, screen_width_px) << "the offscreen desktop, 1024x768, has no room for 2x";
+    EXPECT_EQ(height_px, screen_height_px);
+    EXPECT_TRUE(is_pointer_shown());
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+
+    toggle_full_screen();
+    EXPECT_TRUE(is_full_screen());
+    EXPECT_FALSE(is_pointer_shown());
+    toggle_full_screen();
+    EXPECT_TRUE(is_pointer_shown());
+}
+
 } // namespace

@@ -46,6 +46,9 @@ bool open(std::string& reason) {
 
 void close() {}
 
+// The tests' screen has one size and no window around it.
+void choose_window_mode(window_mode /*mode*/) {}
+
 void present(const uint8_t* /*indices*/, const std::array<rgb, 16>& /*colours*/) {
     ++state().frames;
 }

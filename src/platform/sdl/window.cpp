@@ -26,6 +26,17 @@ bool is_full_screen(SDL_Window* window) {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+// The mouse does nothing in the lesson: its pointer would only sit on the picture. In a window
+// it stays, to reach the window's buttons.
+void show_pointer_only_in_window(SDL_Window* window) {
+    SDL_ShowCursor(is_full_screen(window) ? SDL_DISABLE : SDL_ENABLE);
+}
+
+display::window_mode& opening_mode() {
+    static display::window_mode mode = display::window_mode::full_screen;
+    return mode;
+}
+
 } // namespace
 
 sdl_display& sdl_state() {
@@ -36,15 +47,23 @@ sdl_display& sdl_state() {
 void toggle_full_screen() {
     SDL_Window* window = sdl_state().window;
     SDL_SetWindowFullscreen(window, is_full_screen(window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    show_pointer_only_in_window(window);
     show_kept_frame();
 }
 
 namespace display {
 
+void choose_window_mode(window_mode mode) {
+    opening_mode() = mode;
+}
+
 bool open(std::string& reason) {
     // The plain window surface: a GL renderer would load the whole Mesa stack for a 640×480
     // picture and take ten times the memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL keeps the screen awake by default; the lesson mostly waits for a key, and a child may
+    // walk away from it.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         reason = SDL_GetError();
         return false;
@@ -56,14 +75,17 @@ bool open(std::string& reason) {
     }
     // The windowed size is what Alt+Enter brings back.
     const SDL_Point size = windowed_size_px();
+    const Uint32 full_screen =
+        opening_mode() == window_mode::full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     SDL_Window* window =
         SDL_CreateWindow("Continents", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                         size.y, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+                         size.y, full_screen | SDL_WINDOW_RESIZABLE);
     if (!window) {
         reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    show_pointer_only_in_window(window);
     ignore_unused_events();
     SDL_StartTextInput();
     sdl_state() = sdl_display{};

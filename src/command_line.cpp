@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "command_line.h"
+
+#include <getopt.h>
+
+namespace {
+
+enum option_id : int { help_option = 1, version_option, window_option, fullscreen_option };
+
+constexpr option long_options[] = {
+    {"help", no_argument, nullptr, help_option},
+    {"version", no_argument, nullptr, version_option},
+    {"window", no_argument, nullptr, window_option},
+    {"fullscreen", no_argument, nullptr, fullscreen_option},
+    {nullptr, 0, nullptr, 0},
+};
+
+} // namespace
+
+command_line parse_command_line(int argc, char** argv) {
+    command_line result;
+    bool help = false;
+    bool version = false;
+    bool wrong = false;
+    // 0 starts getopt afresh, so that a second parse (the tests) does not carry the first's place.
+    optind = 0;
+    // "+": stop at the first argument that is no option, rather than moving it to the end.
+    for (int id; (id = getopt_long(argc, argv, "+", long_options, nullptr)) != -1;) {
+        switch (id) {
+        case help_option:
+            help = true;
+            break;
+        case version_option:
+            version = true;
+            break;
+        case window_option:
+            result.mode = display::window_mode::windowed;
+            break;
+        case fullscreen_option:
+            result.mode = display::window_mode::full_screen;
+            break;
+        default:
+            wrong = true;
+            break;
+        }
+    }
+    if (optind < argc) {
+        std::fprintf(stderr, "%s: unexpected argument '%s'\n", argv[0], argv[optind]);
+        wrong = true;
+    }
+    if (wrong)
+        result.asked = command_line::request::usage_error;
+    else if (help)
+        result.asked = command_line::request::help;
+    else if (version)
+        result.asked = command_line::request::version;
+    return result;
+}
+
+void print_usage(std::FILE* to) {
+    std::fputs("Usage: continents [--window | --fullscreen]\n"
+               "       continents --help | --version\n"
+               "A geography lesson: a map tour of the seven continents, then a quiz of their "
+               "names.\n"
+               "\n"
+               "  --window      start in a window, twice the picture's size where there is room\n"
+               "  --fullscreen  start full screen (the default)\n"
+               "  --help        show this help and end\n"
+               "  --version     show the version and the credits, and end\n"
+               "\n"
+               "Alt+Enter switches between full screen and a window; Esc at a prompt ends the\n"
+               "lesson. The manual page, continents(1), lists the keys and the exit statuses.\n",
+               to);
+}
+
+void print_version(std::FILE* to) {
+    std::fputs("Continents " CONTINENTS_VERSION "\n"
+               "Map from Natural Earth (public domain) via world-atlas; Hershey letters by "
+               "Dr. A. V. Hershey.\n",
+               to);
+}
