@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, installs it with apt-get as on a classroom machine, and checks the
-# installed program: its files' places, its dependencies, its desktop entry, and that the
-# entry's command starts it from an empty directory under a virtual display, where Esc at the
-# title screen ends it with status 1. The package is removed again at the end.
+# Builds the Debian package with Debian's hardening flags, checks it as a distribution would
+# (lintian, hardening-check, appstreamcli validate and compose), installs it with apt-get as on
+# a classroom machine, and checks the installed program: its files' places, its dependencies,
+# its desktop entry, its command-line options, and that it starts from an empty directory under
+# a virtual display, where Esc at the title screen ends it with status 1. The package is removed
+# again at the end. packaging/README.md lists what is checked and why.
+#   XVFB_FIRST_DISPLAY  the first X display number xvfb-run tries (default 99)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,11 +14,19 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 
 # What each package is for:
-#   dpkg-dev             dpkg-shlibdeps, which CPack asks for the package's dependencies
+#   dpkg-dev             dpkg-shlibdeps, which CPack asks for the package's dependencies;
+#                        dpkg-buildflags; dpkg-parsechangelog
+#   lintian              Debian's package checker
+#   devscripts           hardening-check
+#   appstream            appstreamcli validate
+#   appstream-compose    appstreamcli compose, the software centres' catalog maker
 #   desktop-file-utils   desktop-file-validate
 #   xvfb, xauth          the virtual display (xvfb-run)
 #   xdotool              finding the lesson's window and pressing Esc in it
-needs=(dpkg-dev desktop-file-utils xvfb xauth xdotool)
+#   imagemagick          the window's screenshot, compared with the title screen, and the
+#                        icons' sizes
+needs=(dpkg-dev lintian devscripts appstream appstream-compose desktop-file-utils xvfb xauth
+  xdotool imagemagick)
 missing=()
 for package in "${needs[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -30,51 +41,168 @@ fail() {
   echo "check-package: $*" >&2
   exit 1
 }
+step() { printf '\n== %s\n' "$*"; }
 
+app_id=org.example.continents
+icon_sizes_px=(16 24 32 48 64 128 256)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+step "build with Debian's hardening flags"
+# The flags a Debian package build uses, all hardening on (bindnow and PIE too). CMake reads
+# CXXFLAGS and LDFLAGS when it configures afresh; it has no CPPFLAGS, so they go in CXXFLAGS.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
 build=build/package
-cmake --preset package
+cmake --preset package --fresh
 cmake --build --preset package -j "$(nproc)"
 rm -f "$build"/continents_*.deb
 cpack --preset package
 debs=("$build"/continents_*.deb)
 [ ${#debs[@]} -eq 1 ] || fail "expected one package, found: ${debs[*]}"
+deb=${debs[0]}
+version=$(dpkg-deb -f "$deb" Version)
 
-trap '$sudo apt-get remove -y -q continents >/dev/null' EXIT
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "./${debs[0]}"
+step "the release's version and date, the same everywhere"
+changelog_version=$(dpkg-parsechangelog -l CHANGELOG -S Version)
+changelog_date=$(date -u -d "$(dpkg-parsechangelog -l CHANGELOG -S Date)" +%F)
+[ "$changelog_version" = "$version" ] ||
+  fail "CHANGELOG's last entry is $changelog_version, the package $version"
+grep -q "^\.TH CONTINENTS 1 $changelog_date \"Continents $version\"" packaging/continents.1 ||
+  fail "the manual page's .TH line does not give $changelog_date and $version"
+grep -q "<release version=\"$version\" date=\"$changelog_date\">" \
+  packaging/$app_id.metainfo.xml || fail "the metainfo's first release is not $version of $changelog_date"
 
-# The files' places: exactly these, no more.
+step "lintian: no error and no warning"
+# Informational tags are shown; packaging/README.md says why each one that is left stays.
+lintian --fail-on error,warning --display-info "$deb" ||
+  fail "lintian found errors or warnings in $deb"
+
+step "AppStream: the metainfo and the catalog entry made from the package"
+tree=$work/tree
+dpkg-deb -x "$deb" "$tree"
+metainfo=$tree/usr/share/metainfo/$app_id.metainfo.xml
+appstreamcli validate --no-net --pedantic --explain "$metainfo" | tee "$work/validate.txt"
+! grep -Eq '^(E|W):' "$work/validate.txt" || fail "appstreamcli validate found errors or warnings"
+appstreamcli compose --no-net --no-color --print-report=full --origin=continents \
+  --result-root="$work/catalog" --hints-dir="$work/hints" "$tree" | tee "$work/compose.txt"
+catalog=$(zcat "$work"/catalog/usr/share/swcatalog/xml/continents.xml.gz)
+for part in "<id>$app_id</id>" "<name>Continents</name>" "<summary>" "<description>" \
+  "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "<category>Education</category>" \
+  "<icon type=\"cached\" width=\"64\"" "<screenshots>" "<content_rating type=\"oars-1.1\"" \
+  "<project_license>MIT</project_license>" "<release " "<url type=\"homepage\">"; do
+  grep -qF "$part" <<<"$catalog" || fail "the composed catalog entry has no $part"
+done
+! grep -Eq '^ *(E|W):' "$work/compose.txt" || fail "appstreamcli compose reported errors or warnings"
+
+step "install"
+trap '$sudo apt-get remove -y -q continents >/dev/null; rm -rf "$work"' EXIT
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "./$deb"
+
+step "the installed files"
+# Exactly these, no more.
 expected_files="/usr/bin/continents
-/usr/share/applications/continents.desktop
-/usr/share/continents/futural-ACKNOWLEDGEMENT.txt
-/usr/share/continents/futural.jhf
+/usr/share/applications/$app_id.desktop
 /usr/share/continents/mworld3.bgi
-/usr/share/icons/hicolor/256x256/apps/continents.png
-/usr/share/man/man6/continents.6.gz"
+/usr/share/doc/continents/changelog.gz
+/usr/share/doc/continents/copyright"
+for size_px in "${icon_sizes_px[@]}"; do
+  expected_files+=$'\n'"/usr/share/icons/hicolor/${size_px}x${size_px}/apps/$app_id.png"
+done
+expected_files+="
+/usr/share/man/man1/continents.1.gz
+/usr/share/metainfo/$app_id.metainfo.xml"
+expected_files=$(sort <<<"$expected_files")
 installed_files=$(dpkg -L continents | while read -r path; do [ -d "$path" ] || echo "$path"; done | sort)
 [ "$installed_files" = "$expected_files" ] ||
   fail "installed files differ: $(diff <(echo "$expected_files") <(echo "$installed_files"))"
 [ -x /usr/bin/continents ] || fail "/usr/bin/continents is not executable"
 cmp -s data/mworld3.bgi /usr/share/continents/mworld3.bgi || fail "the installed map is not data/mworld3.bgi"
-zcat /usr/share/man/man6/continents.6.gz | grep -q '^\.TH CONTINENTS 6' || fail "no manual page in section 6"
+for size_px in "${icon_sizes_px[@]}"; do
+  icon=/usr/share/icons/hicolor/${size_px}x${size_px}/apps/$app_id.png
+  [ "$(identify -format '%wx%h' "$icon")" = "${size_px}x${size_px}" ] ||
+    fail "$icon is not ${size_px}x${size_px} pixels"
+done
+zcat /usr/share/man/man1/continents.1.gz | grep -q '^\.TH CONTINENTS 1 ' || fail "no manual page in section 1"
 depends=$(dpkg-query -W -f='${Depends}' continents)
-echo "$depends" | grep -q 'libsdl2-2.0-0' || fail "the package does not depend on SDL2: $depends"
-desktop-file-validate /usr/share/applications/continents.desktop
+for dependency in libsdl2-2.0-0 hershey-fonts-data; do
+  grep -q "$dependency" <<<"$depends" || fail "the package does not depend on $dependency: $depends"
+done
+desktop-file-validate /usr/share/applications/$app_id.desktop
 
-# The command of the desktop entry, from a directory with nothing in it. The lesson's own
-# status is kept apart from xvfb-run's, which says 1 too when the display cannot start.
-command=$(sed -n 's/^Exec=//p' /usr/share/applications/continents.desktop)
-empty=$(mktemp -d)
-status_file=$(mktemp)
-(cd "$empty" && timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  '"$command"' &
-  lesson=$!
-  window=$(xdotool search --sync --onlyvisible --name "^Continents$" | head -n 1)
-  xdotool windowfocus --sync "$window" key Escape
-  wait "$lesson"
-  echo $? >"$0"
-' "$status_file") || true
-status=$(cat "$status_file")
-rm -f "$status_file"
-rmdir "$empty"
+step "hardening-check"
+# Debian 12's flags have no control-flow protection (-fcf-protection); the rest must hold.
+hardening-check --nocfprotection /usr/bin/continents
+
+step "the command-line options"
+# Each: the status, and what goes to the standard output and the standard error.
+run() {
+  set +e
+  (cd "$work" && env -u DISPLAY /usr/bin/continents "$@" >"$work/out" 2>"$work/err")
+  status=$?
+  set -e
+}
+run --help
+[ "$status" = 0 ] || fail "--help ended with status $status"
+grep -q '^Usage: continents ' "$work/out" || fail "--help wrote no usage on the standard output"
+grep -q -- '--window' "$work/out" || fail "--help does not name --window"
+[ ! -s "$work/err" ] || fail "--help wrote on the standard error: $(cat "$work/err")"
+run --version
+[ "$status" = 0 ] || fail "--version ended with status $status"
+[ "$(head -n 1 "$work/out")" = "Continents $version" ] || fail "--version says: $(head -n 1 "$work/out")"
+grep -q 'Natural Earth' "$work/out" || fail "--version gives no credits"
+[ ! -s "$work/err" ] || fail "--version wrote on the standard error: $(cat "$work/err")"
+for wrong in --bogus -x stray-argument; do
+  run "$wrong"
+  [ "$status" = 64 ] || fail "$wrong ended with status $status, not 64"
+  grep -q '^Usage: continents ' "$work/err" || fail "$wrong gave no usage on the standard error"
+  [ ! -s "$work/out" ] || fail "$wrong wrote on the standard output: $(cat "$work/out")"
+done
+
+# In a virtual display, from a directory with nothing in it: the lesson's window is found by
+# its title, and Esc pressed in it. The lesson's own status is kept apart from xvfb-run's, which
+# says 1 too when the display cannot start. With --window on a 1280x1024 screen the window is
+# the picture twice over, and it must show the title screen pixel for pixel: the installed
+# program found its stroked font in hershey-fonts-data.
+in_virtual_display() {
+  local status_file=$work/status
+  rm -f "$status_file"
+  (cd "$work" && timeout 60 xvfb-run -a -n "${XVFB_FIRST_DISPLAY:-99}" \
+    -s "-screen 0 1280x1024x24" bash -c '
+    status_file=$0 shot=$1 expected=$2
+    '"$1"' &
+    lesson=$!
+    window=$(xdotool search --sync --onlyvisible --name "^Continents$" | head -n 1)
+    if [ -n "$shot" ]; then
+      # Until the first frame has reached the window.
+      for attempt in $(seq 100); do
+        import -window "$window" "$shot"
+        [ "$(compare -metric AE "$shot" "$expected" null: 2>&1)" = 0 ] && break
+        sleep 0.1
+      done
+    fi
+    xdotool windowfocus --sync "$window" key Escape
+    wait "$lesson"
+    echo $? >"$status_file"
+  ' "$status_file" "${2:-}" "${3:-}") || true
+  cat "$status_file" 2>/dev/null || echo "none"
+}
+
+step "the desktop entry's command, full screen"
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/$app_id.desktop)
+status=$(in_virtual_display "$command")
 [ "$status" = 1 ] || fail "Esc at the title screen ended the lesson with status '$status', not 1"
-echo "check-package: the package installs, and the lesson starts and ends on Esc as it should"
+
+step "continents --window"
+# The title screen twice over, as the window shows it.
+expected=$work/title-2x.png
+convert docs/screens/title.png -scale 200% "$expected"
+shot=$work/window.png
+status=$(in_virtual_display "/usr/bin/continents --window" "$shot" "$expected")
+[ "$status" = 1 ] || fail "Esc at the title screen of --window ended with status '$status', not 1"
+[ "$(identify -format '%wx%h' "$shot")" = 1280x960 ] ||
+  fail "the --window window is $(identify -format '%wx%h' "$shot"), not 1280x960"
+difference=$(compare -metric AE "$shot" "$expected" null: 2>&1) || true
+[ "$difference" = 0 ] || fail "the --window title screen differs from docs/screens/title.png in $difference pixels"
+
+echo "check-package: the package passes lintian and AppStream, installs, and the lesson starts and ends as it should"

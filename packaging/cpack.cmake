@@ -1,18 +1,24 @@
 # SPDX-License-Identifier: MIT
 # The Debian package: cpack -G DEB in the build directory makes continents_VERSION_ARCH.deb.
+# packaging/check-package.sh builds it with Debian's hardening flags and checks it with lintian.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME continents)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Continents developers <continents@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven geography lesson: the seven continents")
+# The project's role address and page: whoever answers for the project, not one person.
+set(CPACK_PACKAGE_CONTACT "Continents developers <developers@continents.example.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://continents.example.org/)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven geography lesson about the seven continents")
+# Each line stays within 80 characters in the package's control file, which indents it by one.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A world map tours the seven continents one key press at a time, then quizzes the
-learner, who types their names. For children; 640x480 pixels and 16 colours, in a
-window or full screen.")
+    "A world map tours the seven continents one key press at a time, then
+quizzes the learner, who types their names. For children; 640x480 pixels
+and 16 colours, in a window or full screen, driven from the keyboard.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# dpkg-shlibdeps (dpkg-dev) works out the libraries' packages: SDL2, libstdc++, libc.
+# dpkg-shlibdeps (dpkg-dev) works out the libraries' packages: SDL2, libstdc++, libc. The
+# stroked font comes from Debian's own package of it, not a copy.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS hershey-fonts-data)
 include(CPack)

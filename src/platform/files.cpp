@@ -25,13 +25,15 @@ std::filesystem::path executable_directory() {
 }
 
 // Where a binary finds its data when it is not in the current directory: data/ beside it in
-// the build tree, the install's data directory (../share/continents from bin/) when installed
-// (docs/data-files.md).
+// the build tree, the install's data directory (../share/continents from bin/) when installed,
+// and last the directory of Debian's hershey-fonts-data, which the package takes the stroked
+// font from (docs/data-files.md).
 std::vector<std::filesystem::path> data_directories() {
     if (!data_directory_override().empty())
         return {data_directory_override()};
     const std::filesystem::path here = executable_directory();
-    return {here / "data", (here / INSTALLED_DATA_FROM_PROGRAM).lexically_normal()};
+    return {here / "data", (here / INSTALLED_DATA_FROM_PROGRAM).lexically_normal(),
+            "/usr/share/hershey-fonts"};
 }
 
 bool is_readable_file(const std::filesystem::path& path) {

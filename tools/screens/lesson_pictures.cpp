@@ -84,7 +84,7 @@ lesson_script script_the_lesson() {
 named_picture icon_from(const std::vector<named_picture>& screens) {
     for (const named_picture& screen : screens)
         if (screen.path == "docs/screens/tour.png")
-            return {"packaging/continents.png", crop(screen.image, 90, 50, 256, 256)};
+            return {"packaging/icons/continents-256.png", crop(screen.image, 90, 50, 256, 256)};
     throw std::logic_error("no tour screen to make the icon from");
 }
 
