@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "continents/continent_table.h"
-#include "crop.h"
 #include "flow/run_sequence.h"
 #include "flow/run_state.h"
+#include "icons.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
@@ -80,12 +80,11 @@ lesson_script script_the_lesson() {
     return script;
 }
 
-// The map's middle from the tour screen: Africa lit in yellow with Europe above it.
-named_picture icon_from(const std::vector<named_picture>& screens) {
+const rgb_image& tour_screen(const std::vector<named_picture>& screens) {
     for (const named_picture& screen : screens)
         if (screen.path == "docs/screens/tour.png")
-            return {"packaging/icons/continents-256.png", crop(screen.image, 90, 50, 256, 256)};
-    throw std::logic_error("no tour screen to make the icon from");
+            return screen.image;
+    throw std::logic_error("no tour screen to make the icons from");
 }
 
 } // namespace
@@ -118,6 +117,7 @@ std::vector<named_picture> make_lesson_pictures() {
     if (pictures.size() != script.shots().size())
         throw std::runtime_error("the scripted lesson never showed the screen " +
                                  script.shots()[pictures.size()].name);
-    pictures.push_back(icon_from(pictures));
+    const std::vector<named_picture> icons = make_icons(tour_screen(pictures));
+    pictures.insert(pictures.end(), icons.begin(), icons.end());
     return pictures;
 }

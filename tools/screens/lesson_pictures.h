@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The pictures of the lesson that the repository keeps: the screens the README shows
-// (docs/screens/) and the package's icon (packaging/continents.png).
+// (docs/screens/) and the package's icons (packaging/icons/).
 
 #include <string>
 #include <vector>

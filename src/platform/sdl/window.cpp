@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdl/sdl_display.h"
+#include "platform/sdl/window_icon.h"
 
 namespace {
 
@@ -30,6 +31,19 @@ bool is_full_screen(SDL_Window* window) {
 // it stays, to reach the window's buttons.
 void show_pointer_only_in_window(SDL_Window* window) {
     SDL_ShowCursor(is_full_screen(window) ? SDL_DISABLE : SDL_ENABLE);
+}
+
+// For task bars and window switchers. SDL copies the pixels, so the surface goes at once.
+void set_window_icon(SDL_Window* window) {
+    // SDL only reads the pixels, though its signature takes them writable.
+    void* pixels = const_cast<uint8_t*>(window_icon_rgb);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, window_icon_size_px, window_icon_size_px, 24,
+                                           window_icon_size_px * 3, SDL_PIXELFORMAT_RGB24);
+    if (!icon)
+        return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 display::window_mode& opening_mode() {
@@ -85,6 +99,7 @@ bool open(std::string& reason) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    set_window_icon(window);
     show_pointer_only_in_window(window);
     ignore_unused_events();
     SDL_StartTextInput();
