@@ -9,7 +9,7 @@
 #include "picture_difference.h"
 #include "platform/screen.h"
 
-// The screens of the README and the package's icon are made by running the lesson; these
+// The screens of the README and the package's icons are made by running the lesson; these
 // tests keep the committed files true to what it shows now.
 
 namespace {

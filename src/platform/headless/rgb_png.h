@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Pictures as 8-bit RGB, and their PNG files, through Debian's libpng: the headless backend's
-// screenshots, the repository's screens and the package's icon.
+// screenshots, the repository's screens and the package's icons.
 
 #include <cstdint>
 #include <optional>
