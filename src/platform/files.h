@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Reading the program's data files. A name is looked for in the current directory first, then
-// in the program's data directory (docs/data-files.md).
+// in the program's data directory, then in Debian's font directory (docs/data-files.md).
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-// The path under which a data file is found, or "" when it is in neither place.
+// The path under which a data file is found, or "" when it is in none of those places.
 std::string find_data_file(const char* name);
 
 // Opens a data file for binary reading; nullptr when it cannot be found or opened.
