@@ -1,12 +1,23 @@
 // SPDX-License-Identifier: MIT
 // Writes the lesson's pictures under the repository root given, after a change that alters
 // what the lesson shows: continents_screens ROOT (the build's "screens" target does this).
+// A picture whose file already holds the same pixels is left as it is, so that only the
+// pictures that changed show in the commit.
 
 #include <cstdio>
 #include <exception>
 
 #include "lesson_pictures.h"
-#include "platform/headless/rgb_png.h"
+
+namespace {
+
+bool holds_the_same_pixels(const std::string& path, const rgb_image& image) {
+    std::string error;
+    const std::optional<rgb_image> kept = read_rgb_png(path, error);
+    return kept && *kept == image;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -16,6 +27,10 @@ int main(int argc, char** argv) {
     try {
         for (const named_picture& picture : make_lesson_pictures()) {
             const std::string path = std::string(argv[1]) + "/" + picture.path;
+            if (holds_the_same_pixels(path, picture.image)) {
+                std::printf("%s: unchanged\n", path.c_str());
+                continue;
+            }
             if (!write_rgb_png(path, picture.image)) {
                 std::fprintf(stderr, "continents_screens: cannot write %s\n", path.c_str());
                 return 1;
