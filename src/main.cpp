@@ -15,6 +15,7 @@ static int status_after_writing(std::FILE* to) {
 [[maybe_unused]] static const bool start_time_recorded = (record_start_time(), true);
 
 int main(int argc, char** argv) {
+    install_signal_endings();
     const command_line options = parse_command_line(argc, argv);
     switch (options.asked) {
     case command_line::request::help:
@@ -30,10 +31,5 @@ int main(int argc, char** argv) {
         break;
     }
     display::choose_window_mode(options.mode);
-    try {
-        run_sequence();
-    } catch (const program_end& end) {
-        return end.status;
-    }
-    return 0;
+    return run_to_end(run_sequence);
 }

@@ -58,8 +58,7 @@ int run_whole_lesson() {
     closegraph();
     reset_run_state();
     record_start_time();
-    const int status = status_of(run_sequence);
-    return status == -1 ? 0 : status;
+    return run_to_end(run_sequence);
 }
 
 int count_pixels(int colour, int left, int top, int right, int bottom) {

@@ -18,7 +18,7 @@ void start_fresh_run(int64_t calendar_s = 0);
 int status_of(const std::function<void()>& body);
 
 // The whole lesson from the start-up seed to its end, with the script already typed; returns
-// the exit status main would give.
+// the exit status main would give, out of memory included.
 int run_whole_lesson();
 
 // The continents every quiz asks when the calendar starts at 0, as start_fresh_run's does.

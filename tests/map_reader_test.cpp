@@ -74,9 +74,9 @@ class map_reader_test : public ::testing::Test {
         std::filesystem::remove_all(directory);
         use_data_directory("");
     }
-    void write_map(const map_fixture& f) {
+    void write_map(const map_fixture& f, const std::filesystem::path& path = map_file_name) {
         const auto bytes = fixture_bytes(f);
-        std::ofstream(map_file_name, std::ios::binary)
+        std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
     }
     std::filesystem::path directory, previous;
@@ -196,23 +196,33 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
         {"data_offset past the end", with([](map_fixture& f) { f.data_offset = 1 << 30; }), true,
          200, "the file is shorter than the picture it announces"},
     };
-    for (const row& r : rows) {
-        start_fresh_run();
-        std::filesystem::remove(map_file_name);
-        map_fixture f = r.file;
-        f.palette = std::vector<int8_t>(16, 7); // a palette that must not be taken
-        if (r.write)
-            write_map(f);
-        if (r.truncate_to >= 0)
-            std::filesystem::resize_file(map_file_name, static_cast<uintmax_t>(r.truncate_to));
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(status_of(show_map), 2) << r.name;
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  std::string("mworld3.bgi: ") + r.fault + "\n")
-            << r.name;
-        EXPECT_EQ(count_pixels(0), 640 * 480) << r.name;
-        EXPECT_EQ(screen().palette[5], default_palette[5]) << r.name;
-        EXPECT_FALSE(screen().graphics_on) << r.name;
+    // The message names the path read: the current directory's file, or the data directory's
+    // when the current directory has none.
+    const std::filesystem::path data_directory = directory / "data";
+    std::filesystem::create_directories(data_directory);
+    use_data_directory(data_directory.string());
+    for (const bool in_data_directory : {false, true}) {
+        const std::filesystem::path path =
+            in_data_directory ? data_directory / map_file_name : map_file_name;
+        for (const row& r : rows) {
+            SCOPED_TRACE(std::string(r.name) + (in_data_directory ? ", data directory" : ""));
+            start_fresh_run();
+            std::filesystem::remove(map_file_name);
+            std::filesystem::remove(data_directory / map_file_name);
+            map_fixture f = r.file;
+            f.palette = std::vector<int8_t>(16, 7); // a palette that must not be taken
+            if (r.write)
+                write_map(f, path);
+            if (r.truncate_to >= 0)
+                std::filesystem::resize_file(path, static_cast<uintmax_t>(r.truncate_to));
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(status_of(show_map), 2);
+            const std::string shown = r.write ? path.string() : map_file_name;
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), shown + ": " + r.fault + "\n");
+            EXPECT_EQ(count_pixels(0), 640 * 480);
+            EXPECT_EQ(screen().palette[5], default_palette[5]);
+            EXPECT_FALSE(screen().graphics_on);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/files.h"
@@ -43,11 +44,13 @@ map_layout layout_of(const map_file_header& header) {
     return {strip_count, strip_height + 1, imagesize(0, 0, header.max_x, strip_height)};
 }
 
-[[noreturn]] void refuse_map(std::FILE* file, const char* fault) {
+// The message names the path that was read: a stray map in the current directory is taken
+// before the installed one.
+[[noreturn]] void refuse_map(std::FILE* file, const std::string& path, const char* fault) {
     if (file)
         close_file(file);
     closegraph();
-    std::fprintf(stderr, "%s: %s\n", map_file_name, fault);
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), fault);
     end_program(2);
 }
 
@@ -83,7 +86,7 @@ bool block_fits_buffer(const void* block, uint16_t buffer_bytes) {
     return imagesize(0, 0, last_x, last_y) <= buffer_bytes;
 }
 
-void draw_blocks(std::FILE* file, const map_layout& layout) {
+void draw_blocks(std::FILE* file, const std::string& path, const map_layout& layout) {
     int top = 0;
     for (int i = 0; i < layout.blocks; ++i, top += layout.rows_per_block) {
         strip_buffers[i] = heap_allocate(layout.block_bytes);
@@ -99,24 +102,25 @@ void draw_blocks(std::FILE* file, const map_layout& layout) {
         heap_release(strip_buffers[i]);
         strip_buffers[i] = nullptr;
         if (!whole)
-            refuse_map(file, "the picture could not be read");
+            refuse_map(file, path, "the picture could not be read");
         if (!fits)
-            refuse_map(file, "a picture block is larger than its strip");
+            refuse_map(file, path, "a picture block is larger than its strip");
     }
 }
 
 } // namespace
 
 void show_map() {
-    std::FILE* file = open_data_file(map_file_name);
+    std::string path = map_file_name;
+    std::FILE* file = open_data_file(map_file_name, &path);
     if (!file)
-        refuse_map(nullptr, "cannot be found or opened");
+        refuse_map(nullptr, path, "cannot be found or opened");
     uint8_t raw[header_bytes];
     if (read_bytes(file, raw, header_bytes) != header_bytes)
-        refuse_map(file, "the file is shorter than its header");
+        refuse_map(file, path, "the file is shorter than its header");
     map_header = decode_header(raw);
     if (const char* fault = header_fault(map_header, file_length(file)))
-        refuse_map(file, fault);
+        refuse_map(file, path, fault);
 
     palettetype palette{};
     palette.size = map_header.palette_size;
@@ -124,7 +128,7 @@ void show_map() {
     setallpalette(palette);
 
     if (!seek_from_start(file, map_header.data_offset))
-        refuse_map(file, "the picture data could not be reached");
-    draw_blocks(file, layout_of(map_header));
+        refuse_map(file, path, "the picture data could not be reached");
+    draw_blocks(file, path, layout_of(map_header));
     close_file(file);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/console.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/graphics_settings.h"
 #include "platform/key_queue.h"
+#include "platform/process.h"
 #include "platform/screen.h"
 
 // Key codes: docs/keys.md.
@@ -144,10 +147,39 @@ void write_stdout(const char* text) {
     std::fflush(stdout);
 }
 
+namespace {
+
+// While the key is read, a job moved to the background gets an error instead of being stopped.
+class terminal_job_signals_blocked {
+  public:
+    terminal_job_signals_blocked() {
+        sigset_t job_signals{};
+        sigemptyset(&job_signals);
+        sigaddset(&job_signals, SIGTTIN);
+        sigaddset(&job_signals, SIGTTOU);
+        pthread_sigmask(SIG_BLOCK, &job_signals, &saved);
+    }
+    ~terminal_job_signals_blocked() { pthread_sigmask(SIG_SETMASK, &saved, nullptr); }
+    terminal_job_signals_blocked(const terminal_job_signals_blocked&) = delete;
+    terminal_job_signals_blocked& operator=(const terminal_job_signals_blocked&) = delete;
+
+  private:
+    sigset_t saved{};
+};
+
+// A background job (`continents &`) must not wait for a key: it would be stopped, and the key
+// belongs to the shell in the foreground.
+bool is_terminal_in_foreground() {
+    return isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == getpgrp();
+}
+
+} // namespace
+
 int read_terminal_key() {
-    if (!isatty(STDIN_FILENO))
+    const terminal_job_signals_blocked blocked;
+    if (!is_terminal_in_foreground())
         return -1;
-    termios saved{};
+    static termios saved{};
     if (tcgetattr(STDIN_FILENO, &saved) != 0)
         return -1;
     termios raw = saved;
@@ -156,9 +188,13 @@ int read_terminal_key() {
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
+    // A signal from outside while the key is awaited puts the modes back before it ends the
+    // program.
+    keep_terminal_modes_for_signals(&saved);
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
     unsigned char key = 0;
     const ssize_t got = read(STDIN_FILENO, &key, 1);
     tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    keep_terminal_modes_for_signals(nullptr);
     return got == 1 ? key : -1;
 }

@@ -34,7 +34,8 @@ void read_line(char* buffer, size_t capacity);
 void write_stdout(const char* text);
 
 // After graphics are closed: one key from the terminal without echo when the standard input is
-// a terminal; returns at once with -1 when it is not.
+// a terminal and the program is in its foreground; returns at once with -1 when it is not (a
+// background job, `continents &`), or when the key cannot be read.
 int read_terminal_key();
 
 // The key codes one event gives: count is 0 (nothing, e.g. a character outside Latin-1),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -36,25 +38,49 @@ std::vector<std::filesystem::path> data_directories() {
             "/usr/share/hershey-fonts"};
 }
 
-bool is_readable_file(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && access(path.c_str(), R_OK) == 0;
+// The places a name is looked for, in order.
+std::vector<std::filesystem::path> candidate_paths(const char* name) {
+    std::vector<std::filesystem::path> paths = {name};
+    for (const std::filesystem::path& directory : data_directories())
+        paths.push_back(directory / name);
+    return paths;
+}
+
+// One open, never blocking, and the check on what was opened: a path checked first and opened
+// after could meanwhile have become a FIFO, whose opening waits for a writer forever.
+std::FILE* open_regular_file(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat opened {};
+    if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        close(descriptor);
+        return nullptr;
+    }
+    std::FILE* file = fdopen(descriptor, "rb");
+    if (!file)
+        close(descriptor);
+    return file;
 }
 
 } // namespace
 
 std::string find_data_file(const char* name) {
-    if (is_readable_file(name))
-        return name;
-    for (const std::filesystem::path& directory : data_directories())
-        if (is_readable_file(directory / name))
-            return directory / name;
-    return "";
+    std::string path;
+    if (std::FILE* file = open_data_file(name, &path))
+        close_file(file);
+    return path;
 }
 
-std::FILE* open_data_file(const char* name) {
-    const std::string path = find_data_file(name);
-    return path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+std::FILE* open_data_file(const char* name, std::string* found_path) {
+    for (const std::filesystem::path& path : candidate_paths(name)) {
+        if (std::FILE* file = open_regular_file(path)) {
+            if (found_path)
+                *found_path = path;
+            return file;
+        }
+    }
+    return nullptr;
 }
 
 size_t read_bytes(std::FILE* file, void* into, size_t byte_count) {

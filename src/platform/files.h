@@ -11,8 +11,10 @@
 // The path under which a data file is found, or "" when it is in none of those places.
 std::string find_data_file(const char* name);
 
-// Opens a data file for binary reading; nullptr when it cannot be found or opened.
-std::FILE* open_data_file(const char* name);
+// Opens a data file for binary reading from the first place that holds a regular file that can
+// be opened; nullptr when none does. Never blocks, whatever lies under the name. found_path,
+// when given, receives the path the file was opened under.
+std::FILE* open_data_file(const char* name, std::string* found_path = nullptr);
 
 // Reads up to byte_count bytes; returns how many were read.
 size_t read_bytes(std::FILE* file, void* into, size_t byte_count);

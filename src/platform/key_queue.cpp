@@ -32,10 +32,16 @@ void push(const key_codes& key) {
     }
 }
 
+// A signal during the wait ends the program as closing the window does.
+display::event wait_for_window(uint64_t deadline_ms) {
+    const signal_ending_wait waiting;
+    return display::wait_event(deadline_ms);
+}
+
 } // namespace
 
 void take_next_event(uint64_t deadline_ms) {
-    const display::event event = display::wait_event(deadline_ms);
+    const display::event event = wait_for_window(deadline_ms);
     if (event.type == display::event::kind::close) {
         closegraph();
         end_program(1);

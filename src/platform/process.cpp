@@ -1,6 +1,79 @@
 // SPDX-License-Identifier: MIT
 #include "platform/process.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <new>
+
+#include "platform/graphics.h"
+
+namespace {
+
+constexpr int ending_signals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Read by the signal handler, so plain flags and a pointer that are set before they count.
+volatile sig_atomic_t waiting_for_window = 0;
+const termios* volatile modes_to_restore = nullptr;
+
+// Only async-signal-safe calls: the signal may come in the middle of anything, even malloc.
+void end_on_signal(int signal_number) {
+    if (const termios* modes = modes_to_restore)
+        tcsetattr(STDIN_FILENO, TCSANOW, modes);
+    if (waiting_for_window)
+        _exit(1);
+    // The handler was reset by SA_RESETHAND; unblocked, the signal ends the program.
+    sigset_t just_this{};
+    sigemptyset(&just_this);
+    sigaddset(&just_this, signal_number);
+    raise(signal_number);
+    sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+}
+
+bool is_ignored(int signal_number) {
+    struct sigaction current {};
+    return sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+} // namespace
+
 void end_program(int status) {
     throw program_end{status};
+}
+
+int run_to_end(void (*body)()) {
+    try {
+        body();
+    } catch (const program_end& end) {
+        return end.status;
+    } catch (const std::bad_alloc&) {
+        closegraph();
+        std::fputs("out of memory\n", stderr);
+        return out_of_memory_status;
+    }
+    return 0;
+}
+
+void install_signal_endings() {
+    struct sigaction ending {};
+    ending.sa_handler = end_on_signal;
+    ending.sa_flags = SA_RESETHAND;
+    sigfillset(&ending.sa_mask);
+    for (int signal_number : ending_signals)
+        if (!is_ignored(signal_number))
+            sigaction(signal_number, &ending, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+}
+
+signal_ending_wait::signal_ending_wait() {
+    waiting_for_window = 1;
+}
+
+signal_ending_wait::~signal_ending_wait() {
+    waiting_for_window = 0;
+}
+
+void keep_terminal_modes_for_signals(const termios* modes) {
+    modes_to_restore = modes;
 }
