@@ -131,6 +131,10 @@ void write_scaled_rows(SDL_Surface* surface, const uint8_t* indices, const mappe
 
 } // namespace
 
+bool can_draw_frame(const SDL_PixelFormat* format) {
+    return format->BytesPerPixel == 4 || format->BytesPerPixel == 2;
+}
+
 void draw_frame(SDL_Surface* surface, const uint8_t* indices,
                 const std::array<display::rgb, 16>& colours) {
     const mapped_colours mapped = map_colours(surface->format, colours);

@@ -9,5 +9,9 @@
 
 #include "platform/display.h"
 
+// Whether draw_frame can write surfaces of this format: 2 or 4 bytes a pixel.
+bool can_draw_frame(const SDL_PixelFormat* format);
+
+// Draws nothing into a surface that can_draw_frame refuses.
 void draw_frame(SDL_Surface* surface, const uint8_t* indices,
                 const std::array<display::rgb, 16>& colours);

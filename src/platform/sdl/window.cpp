@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <string>
+
+#include "platform/sdl/frame_drawing.h"
+#include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/window_icon.h"
 
@@ -51,6 +55,64 @@ display::window_mode& opening_mode() {
     return mode;
 }
 
+// The windowed size is what Alt+Enter brings back.
+SDL_Window* create_window() {
+    const SDL_Point size = windowed_size_px();
+    const Uint32 full_screen =
+        opening_mode() == display::window_mode::full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    return SDL_CreateWindow("Continents", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                            size.y, full_screen | SDL_WINDOW_RESIZABLE);
+}
+
+// Whether the window gives a surface that the frame can be drawn into; the reason when not.
+bool has_drawable_surface(SDL_Window* window, std::string& reason) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface && can_draw_frame(surface->format))
+        return true;
+    reason = std::string("the picture cannot be shown on this display (") +
+             (surface ? SDL_GetPixelFormatName(surface->format->format) : SDL_GetError()) + ")";
+    return false;
+}
+
+// SDL with its video started; false with the reason when there is no display to reach.
+bool start_video(std::string& reason) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        reason = SDL_GetError();
+        return false;
+    }
+    if (is_display_missing()) {
+        reason = "no display found";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    end_on_lost_display();
+    return true;
+}
+
+// A window whose picture can be shown, with SDL's video started; nullptr with the reason when
+// there is none. First the plain window surface: a GL renderer would load the whole Mesa stack
+// for a 640×480 picture and take ten times the memory. Where X cannot give that surface (a
+// 30-bit or 8-bit display), SDL's surface on a GL texture; SDL decides between them once per
+// start of its video. A lesson nobody can see is never run.
+SDL_Window* open_window_that_shows(std::string& reason) {
+    for (const char* framebuffer_acceleration : {"0", "1"}) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, framebuffer_acceleration);
+        if (!start_video(reason))
+            return nullptr;
+        SDL_Window* window = create_window();
+        if (!window) {
+            reason = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
+        if (has_drawable_surface(window, reason))
+            return window;
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 sdl_display& sdl_state() {
@@ -72,33 +134,15 @@ void choose_window_mode(window_mode mode) {
 }
 
 bool open(std::string& reason) {
-    // The plain window surface: a GL renderer would load the whole Mesa stack for a 640×480
-    // picture and take ten times the memory.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL keeps the screen awake by default; the lesson mostly waits for a key, and a child may
     // walk away from it.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        reason = SDL_GetError();
+    // The program's own handlers end it on SIGINT and SIGTERM wherever it is; SDL's would only
+    // queue a quit event that nobody reads outside a wait.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_Window* window = open_window_that_shows(reason);
+    if (!window)
         return false;
-    }
-    if (is_display_missing()) {
-        reason = "no display found";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
-    }
-    // The windowed size is what Alt+Enter brings back.
-    const SDL_Point size = windowed_size_px();
-    const Uint32 full_screen =
-        opening_mode() == window_mode::full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    SDL_Window* window =
-        SDL_CreateWindow("Continents", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                         size.y, full_screen | SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        reason = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
-    }
     set_window_icon(window);
     show_pointer_only_in_window(window);
     ignore_unused_events();
