@@ -5,6 +5,7 @@
 // as the program's endings say.
 
 #include <pty.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -25,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/memory.h"
+#include "platform/process.h"
 #include "platform/screen.h"
 
 namespace {
@@ -343,16 +345,41 @@ class pseudo_terminal {
     int controller = -1, terminal = -1;
 };
 
+// The status a background job's run reports when it was stopped by the terminal.
+constexpr int stopped_by_the_terminal = 99;
+
+// A lesson started as a background job from the shell of the session (`continents &`): in a
+// process group of its own, not the terminal's foreground one. A job stopped by the terminal
+// is ended, and reported as stopped_by_the_terminal.
+int run_as_background_job() {
+    const pid_t job = fork();
+    if (job == 0) {
+        setpgid(0, 0);
+        _exit(run_whole_lesson());
+    }
+    setpgid(job, job);
+    int status = 0;
+    waitpid(job, &status, WUNTRACED);
+    if (WIFSTOPPED(status)) {
+        kill(job, SIGKILL);
+        waitpid(job, &status, 0);
+        return stopped_by_the_terminal;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 // Runs the scripted lesson in a child process whose controlling terminal and standard input
-// are the terminal, as when the learner starts the program from a shell there.
-pid_t start_lesson_at(const pseudo_terminal& pty) {
+// are the terminal, as when the learner starts the program from a shell there, with the
+// program's signal endings.
+pid_t start_lesson_at(const pseudo_terminal& pty, bool in_background = false) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         setsid();
         ioctl(pty.terminal, TIOCSCTTY, 0);
         dup2(pty.terminal, STDIN_FILENO);
-        _exit(run_whole_lesson());
+        install_signal_endings();
+        _exit(in_background ? run_as_background_job() : run_whole_lesson());
     }
     return child;
 }
@@ -444,4 +471,52 @@ TEST_F(fault_runs_test, out_of_heap_ending_does_not_wait_on_a_terminal_that_hung
     const int status = exit_status_of(start_lesson_at(pty));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
     EXPECT_EQ(status, 12);
+}
+
+// A signal from outside while the key is awaited ends the program by that signal, with the
+// terminal back in the modes it was found in.
+TEST_F(fault_runs_test, signal_at_the_out_of_heap_key_leaves_the_terminal_as_it_was) {
+    for (const int signal_number : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal_number);
+        start_fresh_run();
+        pseudo_terminal pty;
+        if (!pty.opened)
+            GTEST_SKIP() << "no pseudo-terminal to be had here";
+        termios before{};
+        ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
+        heap_limit_allocations(0);
+        headless::type("t");
+        testing::internal::CaptureStdout();
+        const pid_t child = start_lesson_at(pty);
+        wait_for_key_read(pty, before, child);
+        kill(child, signal_number);
+        EXPECT_EQ(exit_status_of(child), -signal_number);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+        termios after{};
+        ASSERT_EQ(tcgetattr(pty.terminal, &after), 0);
+        EXPECT_TRUE(same_settings(before, after)) << "the terminal is left as it was";
+    }
+}
+
+// A background job does not wait for the key, which belongs to the shell in the foreground,
+// and leaves the terminal alone: it ends with status 12 at once.
+TEST_F(fault_runs_test, out_of_heap_ending_of_a_background_job_does_not_wait) {
+    pseudo_terminal pty;
+    if (!pty.opened)
+        GTEST_SKIP() << "no pseudo-terminal to be had here";
+    termios before{};
+    ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
+    pty.type("k\n");
+    heap_limit_allocations(0);
+    headless::type("t");
+    testing::internal::CaptureStdout();
+    const int status = exit_status_of(start_lesson_at(pty, true));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+    EXPECT_EQ(status, 12);
+    termios after{};
+    ASSERT_EQ(tcgetattr(pty.terminal, &after), 0);
+    EXPECT_TRUE(same_settings(before, after));
+    int unread_bytes = -1;
+    EXPECT_EQ(ioctl(pty.terminal, FIONREAD, &unread_bytes), 0);
+    EXPECT_EQ(unread_bytes, 2) << "the shell's line is left to it";
 }
