@@ -137,6 +137,8 @@ bool can_draw_frame(const SDL_PixelFormat* format) {
 
 void draw_frame(SDL_Surface* surface, const uint8_t* indices,
                 const std::array<display::rgb, 16>& colours) {
+    if (!can_draw_frame(surface->format))
+        return;
     const mapped_colours mapped = map_colours(surface->format, colours);
     const letterbox box = fit_letterbox(surface->w, surface->h);
     fill_bars(surface, box);
@@ -145,7 +147,7 @@ void draw_frame(SDL_Surface* surface, const uint8_t* indices,
     // Window surfaces on X are 32 bits a pixel, or 16 on a 16-bit display.
     if (surface->format->BytesPerPixel == 4)
         write_scaled_rows<uint32_t>(surface, indices, mapped, box);
-    else if (surface->format->BytesPerPixel == 2)
+    else
         write_scaled_rows<uint16_t>(surface, indices, mapped, box);
     if (SDL_MUSTLOCK(surface))
         SDL_UnlockSurface(surface);

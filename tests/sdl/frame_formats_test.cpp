@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/sdl/frame_drawing.h"
+
+// The surface formats the frame can be drawn into. A window whose surface is of another one is
+// refused when it opens, so a lesson is never drawn as nothing.
+
+namespace {
+
+TEST(frame_formats, two_and_four_byte_surfaces_are_drawn_and_others_left_untouched) {
+    struct row {
+        SDL_PixelFormatEnum format;
+        bool drawn;
+    };
+    const row rows[] = {
+        {SDL_PIXELFORMAT_RGB565, true},      {SDL_PIXELFORMAT_XRGB8888, true},
+        {SDL_PIXELFORMAT_ARGB2101010, true}, {SDL_PIXELFORMAT_RGB24, false},
+        {SDL_PIXELFORMAT_INDEX8, false},
+    };
+    const std::vector<uint8_t> indices(screen_width_px * screen_height_px, 15);
+    std::array<display::rgb, 16> colours{};
+    colours[15] = {255, 255, 255};
+    for (const row& r : rows) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(r.format));
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, screen_width_px, screen_height_px, 0, r.format);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        EXPECT_EQ(can_draw_frame(surface->format), r.drawn);
+        const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+        const size_t byte_count = static_cast<size_t>(surface->pitch) * surface->h;
+        std::fill_n(static_cast<uint8_t*>(surface->pixels), byte_count, 0x5A);
+        draw_frame(surface, indices.data(), colours);
+        const bool untouched =
+            std::all_of(pixels, pixels + byte_count, [](uint8_t b) { return b == 0x5A; });
+        EXPECT_EQ(untouched, !r.drawn);
+        SDL_FreeSurface(surface);
+    }
+}
+
+} // namespace
