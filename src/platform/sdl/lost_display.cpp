@@ -5,19 +5,34 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <string>
+
 namespace {
 
-// Xlib ends the program itself if this returns. Nothing can be drawn or closed any more; the
-// terminal was not touched while the window was open.
-int on_lost_display(Display*) {
-    constexpr char message[] = "graphics error: the display connection was lost\n";
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+// Both handlers run inside Xlib, which cannot be unwound through: they end the program there.
+// The terminal was not touched while the window was open, and the standard output is flushed
+// at every write.
+[[noreturn]] void end_with_graphics_error(const std::string& reason) {
+    const std::string line = "graphics error: " + reason + "\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
     _exit(255);
+}
+
+int on_lost_connection(Display*) {
+    end_with_graphics_error("the display connection was lost");
+}
+
+int on_failed_request(Display* display, XErrorEvent* error) {
+    char reason[256] = "";
+    XGetErrorText(display, error->error_code, reason, sizeof reason);
+    end_with_graphics_error(reason);
 }
 
 } // namespace
 
 void end_on_lost_display() {
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
-        XSetIOErrorHandler(on_lost_display);
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
+        return;
+    XSetIOErrorHandler(on_lost_connection);
+    XSetErrorHandler(on_failed_request);
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The X display going away under the window: the server ended, or another client killed the
-// program's connection (xkill).
+// The X display going away under the window: the server ended, another client killed the
+// program's connection (xkill), or destroyed its window.
 
 // From here on, a lost connection to the X display ends the program with "graphics error: the
-// display connection was lost" on the standard error and status 255. Does nothing when SDL
-// does not run on X.
+// display connection was lost" on the standard error and status 255, and an X request that
+// fails (a window destroyed by another client) with "graphics error: " and Xlib's reason, also
+// status 255. Xlib's own handlers would end it with status 1, as if Esc had been pressed. Does
+// nothing when SDL does not run on X.
 void end_on_lost_display();
