@@ -179,6 +179,7 @@ int read_terminal_key() {
     const terminal_job_signals_blocked blocked;
     if (!is_terminal_in_foreground())
         return -1;
+    // Static, as the signal handler may read it until the modes are back.
     static termios saved{};
     if (tcgetattr(STDIN_FILENO, &saved) != 0)
         return -1;
