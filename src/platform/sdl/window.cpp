@@ -160,7 +160,10 @@ void close() {
     if (!state.window)
         return;
     SDL_DestroyWindow(state.window);
-    state = sdl_display{};
+    // Without allocating: graphics are closed also when memory has run out. The next open
+    // starts the state afresh.
+    state.window = nullptr;
+    state.pending_text.clear();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
