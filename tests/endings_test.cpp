@@ -26,11 +26,13 @@
 namespace {
 
 // The operator new of the whole test binary counts allocations while a run is watched, and
-// refuses the one numbered refused_allocation (from 0).
+// refuses the one numbered refused_allocation (from 0), and with refusing_after every one after
+// it too, as when memory has run out for good.
 struct allocation_watch {
     std::atomic<bool> watching{false};
     std::atomic<long> count{0};
     std::atomic<long> refused_allocation{-1};
+    std::atomic<bool> refusing_after{false};
 };
 
 allocation_watch& watch() {
@@ -40,8 +42,12 @@ allocation_watch& watch() {
 
 void* watched_allocation(size_t byte_count) {
     allocation_watch& w = watch();
-    if (w.watching.load(std::memory_order_relaxed) && w.count++ == w.refused_allocation)
-        throw std::bad_alloc();
+    if (w.watching.load(std::memory_order_relaxed)) {
+        const long number = w.count++;
+        const long refused = w.refused_allocation;
+        if (refused >= 0 && (number == refused || (w.refusing_after && number > refused)))
+            throw std::bad_alloc();
+    }
     if (void* block = std::malloc(byte_count == 0 ? 1 : byte_count))
         return block;
     throw std::bad_alloc();
@@ -202,18 +208,19 @@ TEST_F(endings_test, fifo_swapped_in_under_the_map_never_blocks_its_opening) {
     EXPECT_EQ(status, 0) << "minus a signal: the opening hung; else the openings that failed";
 }
 
-// Every allocation a whole run makes, refused in turn: each run ends with the out-of-memory
-// message and status, graphics closed, and never with an abort.
+// Every allocation a whole run makes, refused in turn, alone or with all after it: each run ends
+// with the out-of-memory message and status, graphics closed, and never with an abort.
 TEST_F(endings_test, each_allocation_of_a_whole_run_refused_ends_with_out_of_memory) {
     // Title, tour, quiz, results, replay, its quiz and results: every screen of the lesson.
     const std::string script = "t12345678c" + seed_0_answers(7) + "cry" + seed_0_answers(4) + "cr";
-    auto watched_run = [&script](long refused) {
+    auto watched_run = [&script](long refused, bool refusing_after = false) {
         start_fresh_run();
         headless::type(script);
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         watch().count = 0;
         watch().refused_allocation = refused;
+        watch().refusing_after = refusing_after;
         watch().watching = true;
         const int status = run_whole_lesson();
         watch().watching = false;
@@ -226,14 +233,17 @@ TEST_F(endings_test, each_allocation_of_a_whole_run_refused_ends_with_out_of_mem
     const auto [whole_status, whole_stderr, allocation_count] = watched_run(-1);
     ASSERT_EQ(whole_status, 0) << whole_stderr;
     ASSERT_GT(allocation_count, 0);
-    for (long refused = 0; refused < allocation_count; ++refused) {
-        SCOPED_TRACE("allocation " + std::to_string(refused) + " of " +
-                     std::to_string(allocation_count));
-        const auto [status, stderr_text, made] = watched_run(refused);
-        EXPECT_EQ(status, out_of_memory_status);
-        EXPECT_EQ(stderr_text, "out of memory\n");
-        EXPECT_FALSE(screen().graphics_on);
-        if (HasFailure())
-            break;
+    for (const bool refusing_after : {false, true}) {
+        for (long refused = 0; refused < allocation_count; ++refused) {
+            SCOPED_TRACE("allocation " + std::to_string(refused) + " of " +
+                         std::to_string(allocation_count) +
+                         (refusing_after ? " and all after it" : " alone"));
+            const auto [status, stderr_text, made] = watched_run(refused, refusing_after);
+            EXPECT_EQ(status, out_of_memory_status);
+            EXPECT_EQ(stderr_text, "out of memory\n");
+            EXPECT_FALSE(screen().graphics_on);
+            if (HasFailure())
+                return;
+        }
     }
 }
