@@ -77,12 +77,15 @@ void operator delete[](void* block, size_t) noexcept {
 namespace {
 
 // Runs body in a child process with the program's signal endings; its exit status, or minus
-// the signal that ended it. A child that hangs is ended by SIGALRM after timeout_s.
-int status_in_child(const std::function<int()>& body, unsigned timeout_s = 10) {
+// the signal that ended it. A child that hangs is ended by SIGALRM after 10 s. A signal
+// ignored_from_start is ignored before the endings are installed, as nohup does.
+int status_in_child(const std::function<int()>& body, int ignored_from_start = 0) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        alarm(timeout_s);
+        alarm(10);
+        if (ignored_from_start != 0)
+            signal(ignored_from_start, SIG_IGN);
         install_signal_endings();
         _exit(body());
     }
@@ -129,11 +132,7 @@ TEST_F(endings_test, signals_end_the_run_at_once) {
             headless::on_pause([&](uint32_t) { send(); });
         else
             headless::on_key_wait(send);
-        EXPECT_EQ(status_in_child([&] {
-                      if (r.ignored_at_start)
-                          signal(r.signal_number, SIG_IGN);
-                      return run_whole_lesson();
-                  }),
+        EXPECT_EQ(status_in_child(run_whole_lesson, r.ignored_at_start ? r.signal_number : 0),
                   r.status);
     }
     for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
