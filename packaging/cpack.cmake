@@ -21,4 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # stroked font comes from Debian's own package of it, not a copy.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS hershey-fonts-data)
+# Where X gives the window no plain surface (a 30-bit desktop), SDL draws it through OpenGL,
+# which it loads only then: recommended, so that such a desktop still shows the picture.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1, libgl1-mesa-dri")
 include(CPack)
