@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Keys and typed lines: the codes each key gives, typing ahead, and editing a line.
 
+#include <bit>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "lesson_harness.h"
+#include "platform/bitmap_fonts.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
@@ -19,14 +23,29 @@ display::event text_event(char32_t code_point) {
     return event;
 }
 
-display::event key_event(display::key key) {
+display::event key_event(display::key key, display::modifiers held = {}) {
     display::event event;
     event.type = display::event::kind::named_key;
     event.named = key;
+    event.held = held;
     return event;
 }
 
-TEST(key_codes, each_event_gives_its_classic_codes) {
+display::event letter_event(char letter, display::modifiers held) {
+    display::event event;
+    event.type = display::event::kind::letter_key;
+    event.code_point = static_cast<char32_t>(letter);
+    event.held = held;
+    return event;
+}
+
+constexpr display::modifiers shift{.shift = true};
+constexpr display::modifiers ctrl{.ctrl = true};
+constexpr display::modifiers alt{.alt = true};
+constexpr display::modifiers ctrl_alt{.ctrl = true, .alt = true};
+constexpr display::modifiers shift_ctrl{.shift = true, .ctrl = true};
+
+TEST(key_codes, each_event_gives_the_codes_of_a_pc_keyboard) {
     struct row {
         const char* name;
         display::event event;
@@ -38,7 +57,12 @@ TEST(key_codes, each_event_gives_its_classic_codes) {
         {"capital", text_event('Y'), 1, 89, 0},
         {"space", text_event(' '), 1, 32, 0},
         {"Latin-1 keeps its code", text_event(0xE9), 1, 0xE9, 0},
-        {"beyond Latin-1 is dropped", text_event(0x20AC), 0, 0, 0},
+        {"last of Latin-1", text_event(0xFF), 1, 0xFF, 0},
+        {"no-break space", text_event(0xA0), 1, 0xA0, 0},
+        {"a C1 control is a '?'", text_event(0x85), 1, '?', 0},
+        {"beyond Latin-1 is a '?'", text_event(0x20AC), 1, '?', 0},
+        {"Cyrillic is a '?'", text_event(0x416), 1, '?', 0},
+        {"emoji is a '?'", text_event(0x1F600), 1, '?', 0},
         {"Enter", key_event(display::key::enter), 1, 13, 0},
         {"Esc", key_event(display::key::escape), 1, 27, 0},
         {"Backspace", key_event(display::key::backspace), 1, 8, 0},
@@ -46,6 +70,16 @@ TEST(key_codes, each_event_gives_its_classic_codes) {
         {"F1", key_event(display::key::f1), 2, 0, 59},
         {"F10", key_event(display::key::f10), 2, 0, 68},
         {"F12", key_event(display::key::f12), 2, 0, 134},
+        {"Shift+F1", key_event(display::key::f1, shift), 2, 0, 84},
+        {"Shift+F10", key_event(display::key::f10, shift), 2, 0, 93},
+        {"Shift+F11", key_event(display::key::f11, shift), 2, 0, 135},
+        {"Ctrl+F1", key_event(display::key::f1, ctrl), 2, 0, 94},
+        {"Ctrl+F12", key_event(display::key::f12, ctrl), 2, 0, 138},
+        {"Alt+F1", key_event(display::key::f1, alt), 2, 0, 104},
+        {"Alt+F10", key_event(display::key::f10, alt), 2, 0, 113},
+        {"Alt+F12", key_event(display::key::f12, alt), 2, 0, 140},
+        {"Shift+Ctrl+F2: Ctrl counts", key_event(display::key::f2, shift_ctrl), 2, 0, 95},
+        {"Ctrl+Alt+F3: Alt counts", key_event(display::key::f3, ctrl_alt), 2, 0, 106},
         {"Up", key_event(display::key::up), 2, 0, 72},
         {"Left", key_event(display::key::left), 2, 0, 75},
         {"Right", key_event(display::key::right), 2, 0, 77},
@@ -56,6 +90,26 @@ TEST(key_codes, each_event_gives_its_classic_codes) {
         {"PgDn", key_event(display::key::page_down), 2, 0, 81},
         {"Ins", key_event(display::key::insert), 2, 0, 82},
         {"Del", key_event(display::key::del), 2, 0, 83},
+        {"keypad 5", key_event(display::key::centre), 2, 0, 76},
+        {"Shift+Up keeps the code of Up", key_event(display::key::up, shift), 2, 0, 72},
+        {"Ctrl+A", letter_event('a', ctrl), 1, 1, 0},
+        {"Ctrl+M", letter_event('m', ctrl), 1, 13, 0},
+        {"Ctrl+Z", letter_event('z', ctrl), 1, 26, 0},
+        {"Shift+Ctrl+Z", letter_event('z', shift_ctrl), 1, 26, 0},
+        {"Alt+A", letter_event('a', alt), 2, 0, 30},
+        {"Alt+Q", letter_event('q', alt), 2, 0, 16},
+        {"Alt+M", letter_event('m', alt), 2, 0, 50},
+        {"Alt+Z", letter_event('z', alt), 2, 0, 44},
+        {"Ctrl+Alt+P: Alt counts", letter_event('p', ctrl_alt), 2, 0, 25},
+        {"raw code",
+         [] {
+             display::event event;
+             event.type = display::event::kind::raw_code;
+             event.code = 200;
+             return event;
+         }(),
+         1, 200, 0},
+        {"timeout", display::event{}, 0, 0, 0},
     };
     for (const row& r : rows) {
         const key_codes codes = codes_for_event(r.event);
@@ -67,6 +121,24 @@ TEST(key_codes, each_event_gives_its_classic_codes) {
             EXPECT_EQ(codes.codes[1], r.second) << r.name;
         }
     }
+}
+
+// Every letter with Ctrl and with Alt: 26 distinct codes each, none of them 0 or 27.
+TEST(key_codes, each_letter_with_ctrl_or_alt_has_a_code_of_its_own) {
+    std::set<int> ctrl_codes, alt_codes;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const key_codes with_ctrl = codes_for_event(letter_event(letter, ctrl));
+        const key_codes with_alt = codes_for_event(letter_event(letter, alt));
+        ASSERT_EQ(with_ctrl.count, 1) << letter;
+        ASSERT_EQ(with_alt.count, 2) << letter;
+        EXPECT_EQ(with_ctrl.codes[0], letter - 'a' + 1) << letter;
+        EXPECT_EQ(with_alt.codes[0], 0) << letter;
+        ctrl_codes.insert(with_ctrl.codes[0]);
+        alt_codes.insert(with_alt.codes[1]);
+    }
+    EXPECT_EQ(ctrl_codes.size(), 26u);
+    EXPECT_EQ(alt_codes.size(), 26u);
+    EXPECT_EQ(alt_codes.count(27), 0u);
 }
 
 TEST_F(console_test, keys_typed_during_a_pause_reach_the_next_reads_in_order) {
@@ -144,6 +216,150 @@ TEST_F(console_test, backspace_blanks_the_echoed_cell) {
     const int row_top = 23 * 16;
     EXPECT_GT(count_pixels(15, 280, row_top, 287, row_top + 15), 0);
     EXPECT_EQ(count_pixels(15, 288, row_top, 295, row_top + 15), 0);
+}
+
+// Latin-1's letters and signs are kept and echoed, each as its own glyph; a character that has
+// no code of its own comes as one '?', and the C1 controls are not taken in at all.
+TEST_F(console_test, every_character_taken_into_a_line_is_echoed) {
+    const int row_top = 23 * 16;
+    auto lit_in_cell = [row_top](int index) {
+        const int left = 280 + index * 8;
+        return count_pixels(15, left, row_top, left + 7, row_top + 15);
+    };
+    auto glyph_pixels = [](uint8_t code) {
+        int lit = 0;
+        for (int row = 0; row < 16; ++row)
+            lit += std::popcount(echo_glyph(code)[row]);
+        return lit;
+    };
+    for (int code = 0xA1; code <= 0xFF; ++code) {
+        if (code == 0xAD)
+            continue; // the soft hyphen's glyph is a plain short stroke
+        start_fresh_run();
+        headless::type("A");
+        headless::type_code(static_cast<uint8_t>(code));
+        headless::press(display::key::enter);
+        char line[82];
+        place_cursor(36, 24);
+        read_line(line, sizeof line);
+        const std::string expected = {'A', static_cast<char>(code)};
+        EXPECT_EQ(std::string(line), expected) << code;
+        EXPECT_EQ(lit_in_cell(1), glyph_pixels(static_cast<uint8_t>(code))) << code;
+        EXPECT_GT(lit_in_cell(1), 0) << code;
+    }
+    std::set<std::vector<uint8_t>> shapes;
+    for (int code = 0xA1; code <= 0xFF; ++code)
+        shapes.insert(std::vector<uint8_t>(echo_glyph(static_cast<uint8_t>(code)),
+                                           echo_glyph(static_cast<uint8_t>(code)) + 16));
+    EXPECT_EQ(shapes.size(), 0xFFu - 0xA1u + 1) << "each glyph is its own";
+
+    start_fresh_run();
+    headless::type("Asia");
+    headless::type_code(0x85);
+    display::event zhe;
+    zhe.type = display::event::kind::text;
+    zhe.code_point = 0x416;
+    headless::type_code(codes_for_event(zhe).codes[0]);
+    headless::press(display::key::enter);
+    char line[82];
+    place_cursor(36, 24);
+    read_line(line, sizeof line);
+    EXPECT_STREQ(line, "Asia?");
+    EXPECT_EQ(lit_in_cell(4), glyph_pixels('?'));
+}
+
+// A held key's repeats do not answer prompts; in a line they type while their echo shows,
+// Backspace included, and a held Enter gives its line once. Keys really pressed all count.
+TEST_F(console_test, a_held_key_repeats_only_where_the_learner_sees_it) {
+    headless::type("a");
+    headless::hold(40);
+    headless::press(display::key::f1);
+    headless::hold(5);
+    headless::type("b");
+    EXPECT_EQ(read_key(), 'a');
+    EXPECT_EQ(read_key(), 0);
+    EXPECT_EQ(read_key(), 59);
+    EXPECT_EQ(read_key(), 'b');
+
+    struct row {
+        const char* name;
+        std::function<void()> typing;
+        std::string line;
+    };
+    const std::string edge(44, 'W');
+    const row rows[] = {
+        {"a held letter repeats",
+         [] {
+             headless::type("Asi");
+             headless::type("a");
+             headless::hold(3);
+             headless::type("\n");
+         },
+         "Asiaaaa"},
+        {"a held Backspace takes back",
+         [] {
+             headless::type("Asiaxxxx\b");
+             headless::hold(3);
+             headless::type("\n");
+         },
+         "Asia"},
+        {"a held Enter gives the line once",
+         [] {
+             headless::type("Asia\n");
+             headless::hold(5);
+             headless::type("Europe\n");
+         },
+         "Asia"},
+        {"repeats stop at the screen's edge, presses go on",
+         [&edge] {
+             headless::type(edge + "X");
+             headless::hold(10);
+             headless::type("YZ\n");
+         },
+         edge + "XYZ"},
+        {"a held key without a character gives nothing",
+         [] {
+             headless::type("Af");
+             headless::press(display::key::left);
+             headless::hold(4);
+             headless::type("rica\n");
+         },
+         "Africa"},
+    };
+    for (const row& r : rows) {
+        start_fresh_run();
+        r.typing();
+        char line[82];
+        place_cursor(36, 24);
+        read_line(line, sizeof line);
+        EXPECT_EQ(std::string(line), r.line) << r.name;
+    }
+    start_fresh_run();
+    headless::type("Asia\n");
+    headless::hold(5);
+    headless::type("Europe\n");
+    char line[82];
+    read_line(line, sizeof line);
+    read_line(line, sizeof line);
+    EXPECT_STREQ(line, "Europe") << "the held Enter's repeats leave the next line alone";
+}
+
+// What has been drawn is shown at every read, even one that a key typed ahead answers at once,
+// and at every pause; a frame that did not change is not shown again.
+TEST_F(console_test, each_read_and_pause_shows_what_was_drawn_and_only_then) {
+    headless::type("abc");
+    const unsigned at_start = headless::frames_presented();
+    putpixel(1, 1, 14);
+    read_key();
+    EXPECT_EQ(headless::frames_presented(), at_start + 1) << "a read with a key waiting";
+    read_key();
+    EXPECT_EQ(headless::frames_presented(), at_start + 1) << "nothing new to show";
+    putpixel(2, 1, 14);
+    pause_ms(1000);
+    EXPECT_EQ(headless::frames_presented(), at_start + 2) << "a pause";
+    pause_ms(1000);
+    read_key();
+    EXPECT_EQ(headless::frames_presented(), at_start + 2) << "nothing new to show";
 }
 
 } // namespace

@@ -25,7 +25,7 @@ const std::string lesson_after_title = "12345678c" + seed_0_answers(7) + "crnab"
 std::string queued_codes() {
     std::string codes;
     while (key_waiting())
-        codes += static_cast<char>(take_key());
+        codes += static_cast<char>(take_key().code);
     return codes;
 }
 
@@ -58,7 +58,7 @@ TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) 
     ASSERT_EQ(headless::pending_events(), flood_keys + 1);
     headless::on_pause([](uint32_t) {
         while (headless::pending_events() > 0)
-            take_next_event(display::wait_forever);
+            take_next_event(display::wait_forever, waiting_for::key);
     });
 
     EXPECT_EQ(run_whole_lesson(), 0);
@@ -73,12 +73,24 @@ TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) 
     const std::string first(console_queue_capacity, 'p'), second = "qrs";
     headless::type(first + second);
     for (size_t i = 0; i < first.size() + second.size(); ++i) {
-        take_next_event(display::wait_forever);
+        take_next_event(display::wait_forever, waiting_for::key);
         if (i + 1 == first.size()) {
-            EXPECT_EQ(take_key(), 'p');
+            EXPECT_EQ(take_key().code, 'p');
         }
     }
     EXPECT_EQ(queued_codes(), std::string(console_queue_capacity - 1, 'p') + "q");
+}
+
+// A key held down at the title: its repeats answer none of the prompts behind it, and put
+// nothing into the first answer; the lesson goes on as the learner's own presses lead it.
+TEST_F(fault_typing_test, a_key_held_at_the_title_answers_only_the_title) {
+    headless::type(" ");
+    headless::hold(75);
+    headless::type(lesson_after_title);
+    EXPECT_EQ(run_whole_lesson(), 0);
+    EXPECT_EQ(score, 7);
+    EXPECT_EQ(questions_tried, 10);
+    EXPECT_EQ(headless::pending_events(), 0u);
 }
 
 namespace {

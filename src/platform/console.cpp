@@ -15,53 +15,11 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 
-// Key codes: docs/keys.md.
-
 namespace {
 
 constexpr int cell_width_px = 8;
 constexpr int cell_height_px = 16;
 constexpr int echo_colour = 15;
-
-struct scan_code {
-    display::key key;
-    uint8_t code;
-};
-
-// Keys without a character arrive as 0 and the PC keyboard's scan code.
-constexpr scan_code scan_codes[] = {
-    {display::key::f1, 59},   {display::key::f2, 60},        {display::key::f3, 61},
-    {display::key::f4, 62},   {display::key::f5, 63},        {display::key::f6, 64},
-    {display::key::f7, 65},   {display::key::f8, 66},        {display::key::f9, 67},
-    {display::key::f10, 68},  {display::key::f11, 133},      {display::key::f12, 134},
-    {display::key::home, 71}, {display::key::up, 72},        {display::key::page_up, 73},
-    {display::key::left, 75}, {display::key::right, 77},     {display::key::end, 79},
-    {display::key::down, 80}, {display::key::page_down, 81}, {display::key::insert, 82},
-    {display::key::del, 83},
-};
-
-key_codes one_code(uint8_t code) {
-    return {1, {code, 0}};
-}
-
-key_codes codes_for_named_key(display::key key) {
-    switch (key) {
-    case display::key::enter:
-        return one_code(key_enter);
-    case display::key::escape:
-        return one_code(key_escape);
-    case display::key::backspace:
-        return one_code(key_backspace);
-    case display::key::tab:
-        return one_code(9);
-    default:
-        break;
-    }
-    for (const scan_code& entry : scan_codes)
-        if (entry.key == key)
-            return {2, {0, entry.code}};
-    return {};
-}
 
 struct text_cursor {
     int column = 1, row = 1;
@@ -72,38 +30,38 @@ text_cursor& cursor() {
     return at;
 }
 
-// Draws one 8×16 cell, glyph in the echo colour on colour 0; code 0 blanks it.
-void draw_cell(int x, int y, unsigned char code) {
-    const bool has_glyph = code >= bitmap_font_first_code && code <= bitmap_font_last_code;
+// Draws one 8×16 cell in the echo colour on colour 0; no glyph blanks it.
+void draw_cell(int x, int y, const uint8_t* glyph) {
     for (int row = 0; row < cell_height_px; ++row) {
-        const uint8_t bits = has_glyph ? font8x16_glyphs[code - bitmap_font_first_code][row] : 0;
+        const uint8_t bits = glyph ? glyph[row] : 0;
         for (int column = 0; column < cell_width_px; ++column)
             plot(x + column, y + row, (bits & (0x80 >> column)) ? echo_colour : 0);
     }
 }
 
-} // namespace
-
-key_codes codes_for_event(const display::event& event) {
-    switch (event.type) {
-    case display::event::kind::text:
-        if (event.code_point <= 0xFF)
-            return one_code(static_cast<uint8_t>(event.code_point));
-        return {};
-    case display::event::kind::named_key:
-        return codes_for_named_key(event.named);
-    case display::event::kind::raw_code:
-        return one_code(event.code);
-    default:
-        return {};
-    }
-}
-
-int read_key() {
+// The next code, a held key's repeats included, once what has been drawn so far is shown.
+queued_code next_code() {
     present_if_changed();
     while (!key_waiting())
-        take_next_event(display::wait_forever);
+        take_next_event(display::wait_forever, waiting_for::key);
     return take_key();
+}
+
+// In a typed line a held key repeats while its echo shows: a character up to the screen's
+// edge, and Backspace. A held Enter gives its line once.
+bool takes_repeat(uint8_t code, bool echo_fits) {
+    return code == key_backspace || (code != key_enter && echo_fits);
+}
+
+} // namespace
+
+// A prompt is answered by a press: a held key's repeats pass by.
+int read_key() {
+    for (;;) {
+        const queued_code next = next_code();
+        if (!next.repeat)
+            return next.code;
+    }
 }
 
 void place_cursor(int column, int row) {
@@ -121,20 +79,23 @@ void read_line(char* buffer, size_t capacity) {
         return cell_x(index) >= 0 && cell_x(index) + cell_width_px <= screen_width_px;
     };
     for (;;) {
-        const int code = read_key();
+        const queued_code next = next_code();
+        const uint8_t code = next.code;
+        if (next.repeat && !takes_repeat(code, cell_fits(length)))
+            continue;
         if (code == key_enter)
             break;
         if (code == 0) {
-            read_key(); // the scan code of a key without a character
+            next_code(); // the scan code of a key without a character
         } else if (code == key_backspace) {
             if (length == 0)
                 continue;
             --length;
             if (cell_fits(length))
-                draw_cell(cell_x(length), y, 0);
-        } else if (code >= 32 && code != 127 && length + 1 < capacity) {
+                draw_cell(cell_x(length), y, nullptr);
+        } else if (const uint8_t* glyph = echo_glyph(code); glyph && length + 1 < capacity) {
             if (cell_fits(length))
-                draw_cell(cell_x(length), y, static_cast<unsigned char>(code));
+                draw_cell(cell_x(length), y, glyph);
             buffer[length++] = static_cast<char>(code);
         }
     }
@@ -176,6 +137,8 @@ bool is_terminal_in_foreground() {
 } // namespace
 
 int read_terminal_key() {
+    // The window that graphics left would hide the terminal and take the keys.
+    display::release();
     const terminal_job_signals_blocked blocked;
     if (!is_terminal_in_foreground())
         return -1;

@@ -4,8 +4,9 @@
 // on the standard output. Keys typed ahead are queued (up to console_queue_capacity codes) and
 // reach the next read; none is discarded while there is room.
 //
-// Key codes are those of the classic PC console: a character gives its Latin-1 code, Enter 13,
-// Esc 27, Backspace 8, Tab 9; a key without a character gives two codes, 0 and its scan code.
+// Key codes are those of the classic PC console: a character gives its Latin-1 code (one
+// outside Latin-1 gives '?'), Enter 13, Esc 27, Backspace 8, Tab 9, Ctrl with a letter 1–26; a
+// key without a character, and Alt with a letter, give two codes, 0 and a scan code.
 // docs/keys.md has the table.
 
 #include <cstddef>
@@ -38,8 +39,7 @@ void write_stdout(const char* text);
 // background job, `continents &`), or when the key cannot be read.
 int read_terminal_key();
 
-// The key codes one event gives: count is 0 (nothing, e.g. a character outside Latin-1),
-// 1 or 2.
+// The key codes one event gives: count is 0 (nothing: a timeout, a close), 1 or 2.
 struct key_codes {
     int count = 0;
     uint8_t codes[2] = {0, 0};

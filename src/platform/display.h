@@ -14,7 +14,8 @@ struct rgb {
     uint8_t r, g, b;
 };
 
-// Keys that carry no character. The console turns them into key codes.
+// Keys that carry no character. The console turns them into key codes. The keypad's keys with
+// NumLock off are these keys too: keypad 8 is up, keypad 5 is centre.
 enum class key : uint8_t {
     enter,
     escape,
@@ -42,20 +43,37 @@ enum class key : uint8_t {
     page_down,
     insert,
     del,
+    centre, // the keypad's 5
+};
+
+// Shift, Ctrl and Alt held with a key. Alt is the left Alt key: the right one is AltGr on many
+// keyboards, and types characters.
+struct modifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
 };
 
 struct event {
     enum class kind : uint8_t {
-        timeout,   // the deadline passed with nothing to report
-        text,      // a typed character, as a Unicode code point
-        named_key, // a key without a character
-        raw_code,  // a ready key code 0–255 (the headless script can type any code)
-        close,     // the user asked to close the window
+        timeout,    // the deadline passed with nothing to report
+        text,       // a typed character, as a Unicode code point
+        named_key,  // a key without a character
+        letter_key, // a letter key held with Ctrl or Alt, which then types no character
+        raw_code,   // a ready key code 0–255 (the headless script can type any code)
+        close,      // the user asked to close the window
     };
     kind type = kind::timeout;
+    // text: the character; letter_key: the key's letter, 'a'–'z'.
     char32_t code_point = 0;
+    // named_key: which key.
     key named = key::enter;
+    // raw_code: the code.
     uint8_t code = 0;
+    // named_key and letter_key: the modifiers held with the key.
+    modifiers held;
+    // text, named_key, letter_key: typed by a key held down, not by a new press.
+    bool repeat = false;
 };
 
 inline constexpr uint64_t wait_forever = UINT64_MAX;
@@ -67,11 +85,18 @@ enum class window_mode : uint8_t { full_screen, windowed };
 // the lesson, as its command line asks. A backend with only one way of showing ignores it.
 void choose_window_mode(window_mode mode);
 
-// Opens the display for a 640×480 frame. Returns false with a reason when it cannot.
+// Opens the display for a 640×480 frame, black until the first present; after a close, in the
+// window that close kept, as the user left it. Returns false with a reason when it cannot.
 bool open(std::string& reason);
 
-// Closes the display; safe when it is not open.
+// Leaves graphics; safe when the display is not open. The backend may keep its window, as the
+// user left it, for the next open: what the user types meanwhile, a close request included,
+// still comes out of wait_event, in order.
 void close();
+
+// Takes away the window that close kept, for a program that turns to the terminal; keys typed
+// into it are then lost. Safe at any time.
+void release();
 
 // Shows a frame of 640×480 colour indices in the given colours. The backend keeps what it
 // needs to show the frame again (on expose or a full-screen switch) without being asked.
@@ -79,7 +104,8 @@ void present(const uint8_t* indices, const std::array<rgb, 16>& colours);
 
 // Waits until an event arrives or the clock reaches deadline_ms, whichever is first. Must block,
 // never spin. Window housekeeping (expose, resize, full-screen switch) is handled inside and
-// is never reported.
+// is never reported. Events come in the order the user typed them; none is dropped by a close,
+// an open, a full-screen switch or a resize.
 event wait_event(uint64_t deadline_ms);
 
 // Milliseconds on the backend's clock: real for the window, virtual for the headless twin.

@@ -11,7 +11,7 @@
 namespace {
 
 struct ring {
-    std::array<uint8_t, console_queue_capacity> codes{};
+    std::array<queued_code, console_queue_capacity> codes{};
     size_t first = 0;
     size_t count = 0;
 };
@@ -22,12 +22,12 @@ ring& queue() {
 }
 
 // A key of two codes goes in whole or not at all, so no read ever sees half of one.
-void push(const key_codes& key) {
+void push(const key_codes& key, bool repeat) {
     ring& keys = queue();
     if (keys.count + static_cast<size_t>(key.count) > keys.codes.size())
         return;
     for (int i = 0; i < key.count; ++i) {
-        keys.codes[(keys.first + keys.count) % keys.codes.size()] = key.codes[i];
+        keys.codes[(keys.first + keys.count) % keys.codes.size()] = {key.codes[i], repeat};
         ++keys.count;
     }
 }
@@ -40,22 +40,24 @@ display::event wait_for_window(uint64_t deadline_ms) {
 
 } // namespace
 
-void take_next_event(uint64_t deadline_ms) {
+void take_next_event(uint64_t deadline_ms, waiting_for waiting) {
     const display::event event = wait_for_window(deadline_ms);
     if (event.type == display::event::kind::close) {
         closegraph();
         end_program(1);
     }
-    push(codes_for_event(event));
+    if (event.repeat && (waiting != waiting_for::key || key_waiting()))
+        return;
+    push(codes_for_event(event), event.repeat);
 }
 
 bool key_waiting() {
     return queue().count > 0;
 }
 
-uint8_t take_key() {
+queued_code take_key() {
     ring& keys = queue();
-    const uint8_t code = keys.codes[keys.first];
+    const queued_code code = keys.codes[keys.first];
     keys.first = (keys.first + 1) % keys.codes.size();
     --keys.count;
     return code;

@@ -22,17 +22,23 @@ class sdl_window : public testing::Test {
         std::string reason;
         ASSERT_TRUE(display::open(reason)) << reason;
     }
-    void TearDown() override { display::close(); }
+    void TearDown() override { display::release(); }
 };
 
-void push_key(SDL_Keycode sym, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0) {
+void push_key(SDL_Keycode sym, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0,
+              SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.state = SDL_PRESSED;
     event.key.repeat = repeat;
     event.key.keysym.sym = sym;
+    event.key.keysym.scancode = scancode;
     event.key.keysym.mod = modifiers;
     SDL_PushEvent(&event);
+}
+
+void push_keypad(SDL_Scancode scancode, Uint16 modifiers) {
+    push_key(SDL_GetKeyFromScancode(scancode), modifiers, 0, scancode);
 }
 
 void push_text(const char* utf8) {
@@ -48,28 +54,113 @@ void push_quit() {
     SDL_PushEvent(&event);
 }
 
-TEST_F(sdl_window, typed_keys_reach_the_console_as_pc_key_codes) {
-    push_key(SDLK_ESCAPE);
-    push_key(SDLK_a); // its character comes as text, the key itself gives nothing
-    push_text("a\xC3\xA9");
-    push_key(SDLK_F1);
-    push_key(SDLK_LEFT, KMOD_NONE, 1);
-    push_key(SDLK_RETURN, KMOD_LALT);
-    push_text("\xD0\x96");
-    push_text("b");
-    push_quit();
-
-    const std::vector<int> expected = {27, 97, 233, 0, 59, 0, 75, 98};
+std::vector<int> read_keys(size_t count) {
     std::vector<int> read;
-    for (size_t i = 0; i < expected.size(); ++i)
+    for (size_t i = 0; i < count; ++i)
         read.push_back(read_key());
-    EXPECT_EQ(read, expected);
+    return read;
+}
+
+void expect_close_ends_the_run() {
     try {
         read_key();
         ADD_FAILURE() << "closing the window did not end the run";
     } catch (const program_end& end) {
         EXPECT_EQ(end.status, 1);
     }
+}
+
+TEST_F(sdl_window, typed_keys_reach_the_console_as_pc_key_codes) {
+    push_key(SDLK_ESCAPE);
+    push_key(SDLK_a); // its character comes as text, the key itself gives nothing
+    push_text("a\xC3\xA9");
+    push_key(SDLK_F1);
+    push_key(SDLK_LEFT);
+    push_key(SDLK_RIGHT, KMOD_NONE, 1); // a held key's repeat answers no prompt
+    push_key(SDLK_RETURN, KMOD_LALT);
+    push_text("\xD0\x96");
+    push_text("b");
+    push_key(SDLK_a, KMOD_LCTRL);
+    push_key(SDLK_q, KMOD_LALT);
+    push_text("q"); // what Alt+Q types does not count again
+    push_key(SDLK_q, KMOD_RALT);
+    push_text("@"); // AltGr+Q types
+    push_key(SDLK_F1, KMOD_LSHIFT);
+    push_keypad(SDL_SCANCODE_KP_8, KMOD_NONE);
+    push_keypad(SDL_SCANCODE_KP_5, KMOD_NONE);
+    push_keypad(SDL_SCANCODE_KP_8, KMOD_NUM);
+    push_text("8"); // with NumLock on, the keypad types its digit
+    push_text("\xF0\x9F\x98\x80");
+    push_quit();
+
+    const std::vector<int> expected = {27, 97,  233, 0,  59, 0,  75, '?', 98,  1,  0,
+                                       16, '@', 0,   84, 0,  72, 0,  76,  '8', '?'};
+    EXPECT_EQ(read_keys(expected.size()), expected);
+    expect_close_ends_the_run();
+}
+
+// Graphics closed and opened again, as the lesson's replay does: what was typed before the
+// close, while graphics were off and after the open comes out whole and in order, and a close
+// request made while they were off is honoured.
+TEST_F(sdl_window, keys_typed_across_a_close_and_an_open_all_come_out_in_order) {
+    push_text("xy");
+    push_key(SDLK_F2);
+    display::close();
+    push_text("z");
+    std::string reason;
+    ASSERT_TRUE(display::open(reason)) << reason;
+    push_text("w");
+    const std::vector<int> expected = {'x', 'y', 0, 60, 'z', 'w'};
+    EXPECT_EQ(read_keys(expected.size()), expected);
+
+    display::close();
+    push_quit();
+    ASSERT_TRUE(display::open(reason)) << reason;
+    expect_close_ends_the_run();
+}
+
+// Alt+Enter, a resize and a restart of graphics drop nothing, and the restart keeps the
+// window mode the user chose.
+TEST_F(sdl_window, a_restart_keeps_the_window_mode_and_switches_drop_no_key) {
+    SDL_Window* window = sdl_state().window;
+    ASSERT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+    push_text("a");
+    push_key(SDLK_RETURN, KMOD_LALT);
+    push_text("b");
+    SDL_SetWindowSize(window, 900, 700);
+    push_text("c");
+    display::close();
+    std::string reason;
+    ASSERT_TRUE(display::open(reason)) << reason;
+    EXPECT_EQ(read_keys(3), (std::vector<int>{'a', 'b', 'c'}));
+    EXPECT_FALSE(SDL_GetWindowFlags(sdl_state().window) & SDL_WINDOW_FULLSCREEN);
+}
+
+// A held key's repeats are taken only by a read that waits with nothing queued: they pass by
+// during a pause and never pile up behind a key that waits.
+TEST_F(sdl_window, a_held_key_repeats_only_into_a_waiting_read) {
+    auto push_held_space = [] {
+        push_key(SDLK_SPACE, KMOD_NONE, 1);
+        push_text(" ");
+    };
+    push_held_space();
+    take_next_event(display::now_ms(), waiting_for::time);
+    EXPECT_FALSE(key_waiting()) << "during a pause";
+
+    push_text("a");
+    push_held_space();
+    take_next_event(display::wait_forever, waiting_for::key);
+    take_next_event(display::wait_forever, waiting_for::key);
+    ASSERT_TRUE(key_waiting());
+    EXPECT_EQ(take_key().code, 'a');
+    EXPECT_FALSE(key_waiting()) << "behind a key that waits";
+
+    push_held_space();
+    take_next_event(display::wait_forever, waiting_for::key);
+    ASSERT_TRUE(key_waiting()) << "into a waiting read";
+    const queued_code held = take_key();
+    EXPECT_EQ(held.code, ' ');
+    EXPECT_TRUE(held.repeat);
 }
 
 struct pixel_check {
@@ -133,10 +224,16 @@ TEST_F(sdl_window, frame_is_scaled_into_black_bars_and_redrawn_after_a_resize) {
                                                 });
 }
 
-TEST_F(sdl_window, opens_again_after_a_close) {
+TEST_F(sdl_window, opens_again_after_a_close_in_the_same_window_and_after_a_release) {
+    SDL_Window* kept = sdl_state().window;
     display::close();
     display::close();
     std::string reason;
+    ASSERT_TRUE(display::open(reason)) << reason;
+    EXPECT_EQ(sdl_state().window, kept);
+    display::release();
+    display::release();
+    EXPECT_EQ(sdl_state().window, nullptr);
     ASSERT_TRUE(display::open(reason)) << reason;
     EXPECT_NE(sdl_state().window, nullptr);
 }

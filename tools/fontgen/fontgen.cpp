@@ -18,10 +18,23 @@
 namespace {
 
 // The codes that platform/bitmap_fonts.h gives glyphs to; the tool builds without the program's
-// headers, so they are repeated here.
-constexpr int first_code = 0x20;
-constexpr int last_code = 0x7E;
-constexpr std::size_t glyph_count = last_code - first_code + 1;
+// headers, so they are repeated here. Both fonts have ASCII's printable characters; the echo
+// font also Latin-1's, after its control codes.
+std::vector<int> code_range(int first, int last) {
+    std::vector<int> codes;
+    for (int code = first; code <= last; ++code)
+        codes.push_back(code);
+    return codes;
+}
+
+const std::vector<int> ascii_codes = code_range(0x20, 0x7E);
+
+std::vector<int> echo_codes() {
+    std::vector<int> codes = ascii_codes;
+    for (int code : code_range(0xA0, 0xFF))
+        codes.push_back(code);
+    return codes;
+}
 
 using glyph_rows = std::vector<uint8_t>;
 
@@ -46,8 +59,17 @@ std::string hex_code(int code) {
     return text.str();
 }
 
+// The character itself, in UTF-8, or a name for those that cannot be seen.
 std::string glyph_label(int code) {
-    return code == ' ' ? std::string("space") : std::string(1, static_cast<char>(code));
+    if (code == ' ')
+        return "space";
+    if (code == 0xA0)
+        return "nbsp";
+    if (code == 0xAD)
+        return "shy";
+    if (code < 0x80)
+        return std::string(1, static_cast<char>(code));
+    return {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
 }
 
 bool is_ignored(const std::string& line) {
@@ -101,15 +123,16 @@ uint8_t read_row(const font_reader& reader, const std::string& line) {
 struct font_parser {
     font_reader reader;
     std::size_t rows_per_glyph;
+    const std::vector<int>& codes;
     std::vector<glyph_rows> glyphs;
     int glyph_line_number = 0;
 
-    int next_code() const { return first_code + static_cast<int>(glyphs.size()); }
+    int next_code() const { return codes[glyphs.size()]; }
 
     void check_last_glyph() const {
         if (!glyphs.empty() && glyphs.back().size() != rows_per_glyph) {
             throw font_error(reader.path + ":" + std::to_string(glyph_line_number) + ": glyph " +
-                             hex_code(next_code() - 1) + " has " +
+                             hex_code(codes[glyphs.size() - 1]) + " has " +
                              std::to_string(glyphs.back().size()) + " rows, expected " +
                              std::to_string(rows_per_glyph));
         }
@@ -125,8 +148,8 @@ struct font_parser {
 
     void take_header(const std::string& line) {
         check_last_glyph();
-        if (glyphs.size() == glyph_count) {
-            reader.fail("text after the last glyph " + hex_code(last_code));
+        if (glyphs.size() == codes.size()) {
+            reader.fail("text after the last glyph " + hex_code(codes.back()));
         }
         read_header(reader, line, next_code());
         glyphs.emplace_back();
@@ -146,18 +169,19 @@ struct font_parser {
 
     void finish() const {
         check_last_glyph();
-        if (glyphs.size() != glyph_count) {
+        if (glyphs.size() != codes.size()) {
             reader.fail("glyph " + hex_code(next_code()) + " is missing");
         }
     }
 };
 
-std::vector<glyph_rows> read_font(const std::string& path, std::size_t rows_per_glyph) {
+std::vector<glyph_rows> read_font(const std::string& path, std::size_t rows_per_glyph,
+                                  const std::vector<int>& codes) {
     std::ifstream file(path);
     if (!file) {
         throw font_error(path + ": cannot open");
     }
-    font_parser parser{font_reader{path}, rows_per_glyph, {}};
+    font_parser parser{font_reader{path}, rows_per_glyph, codes, {}};
     std::string line;
     while (std::getline(file, line)) {
         ++parser.reader.line_number;
@@ -170,13 +194,12 @@ std::vector<glyph_rows> read_font(const std::string& path, std::size_t rows_per_
     return parser.glyphs;
 }
 
-void write_table(std::ostream& out, const std::string& name,
-                 const std::vector<glyph_rows>& glyphs) {
-    out << "\nconst uint8_t " << name << "[bitmap_font_glyph_count][" << glyphs.front().size()
+void write_table(std::ostream& out, const std::string& name, const std::string& count_name,
+                 const std::vector<glyph_rows>& glyphs, const std::vector<int>& codes) {
+    out << "\nconst uint8_t " << name << "[" << count_name << "][" << glyphs.front().size()
         << "] = {\n";
     for (std::size_t index = 0; index < glyphs.size(); ++index) {
-        const int code = first_code + static_cast<int>(index);
-        out << "    /* " << glyph_label(code) << " */ {";
+        out << "    /* " << glyph_label(codes[index]) << " */ {";
         for (std::size_t row = 0; row < glyphs[index].size(); ++row) {
             out << (row == 0 ? "" : ", ") << hex_code(glyphs[index][row]);
         }
@@ -197,14 +220,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        const auto font8x8 = read_font(argv[1], 8);
-        const auto font8x16 = read_font(argv[2], 16);
+        const auto font8x8 = read_font(argv[1], 8, ascii_codes);
+        const std::vector<int> font8x16_codes = echo_codes();
+        const auto font8x16 = read_font(argv[2], 16, font8x16_codes);
         std::ostringstream text;
         text << "// Generated by fontgen from " << file_name(argv[1]) << " and "
              << file_name(argv[2]) << "; edit those, not this file.\n\n"
              << "#include \"platform/bitmap_fonts.h\"\n";
-        write_table(text, "font8x8_glyphs", font8x8);
-        write_table(text, "font8x16_glyphs", font8x16);
+        write_table(text, "font8x8_glyphs", "bitmap_font_glyph_count", font8x8, ascii_codes);
+        write_table(text, "font8x16_glyphs", "echo_font_glyph_count", font8x16, font8x16_codes);
         std::ofstream out(argv[3], std::ios::binary);
         out << text.str();
         if (!out.flush()) {

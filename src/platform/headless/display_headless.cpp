@@ -46,6 +46,8 @@ bool open(std::string& reason) {
 
 void close() {}
 
+void release() {}
+
 // The tests' screen has one size and no window around it.
 void choose_window_mode(window_mode /*mode*/) {}
 
@@ -130,6 +132,13 @@ void close_window() {
     display::event event;
     event.type = display::event::kind::close;
     append(event);
+}
+
+void hold(unsigned repeats) {
+    display::event repeat = state().script.back();
+    repeat.repeat = true;
+    for (unsigned i = 0; i < repeats; ++i)
+        append(repeat);
 }
 
 size_t pending_events() {

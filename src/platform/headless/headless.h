@@ -30,6 +30,9 @@ void press(display::key named);
 void type_code(uint8_t code);
 void close_window();
 
+// The last scripted key held down: that many of its automatic repeats follow it.
+void hold(unsigned repeats);
+
 // Number of script events not yet delivered.
 size_t pending_events();
 

@@ -14,20 +14,26 @@ namespace {
 constexpr Uint32 unused_event_types[] = {SDL_KEYUP, SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN,
                                          SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL};
 
+display::event event_of(display::event::kind type, bool repeat = false) {
+    display::event event;
+    event.type = type;
+    event.repeat = repeat;
+    return event;
+}
+
 display::event close_event() {
-    return {.type = display::event::kind::close};
-}
-
-display::event text_event(char32_t code_point) {
-    return {.type = display::event::kind::text, .code_point = code_point};
-}
-
-display::event named_key_event(display::key named) {
-    return {.type = display::event::kind::named_key, .named = named};
+    return event_of(display::event::kind::close);
 }
 
 bool is_full_screen_switch(const SDL_Keysym& keysym) {
     return (keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER) && (keysym.mod & KMOD_ALT);
+}
+
+// The right Alt key is AltGr on many keyboards: it types characters, so it is no Alt here.
+display::modifiers modifiers_of(Uint16 mod) {
+    return {.shift = (mod & KMOD_SHIFT) != 0,
+            .ctrl = (mod & KMOD_CTRL) != 0,
+            .alt = (mod & KMOD_LALT) != 0};
 }
 
 std::optional<display::event> take_in_window_event(const SDL_WindowEvent& window) {
@@ -44,15 +50,59 @@ std::optional<display::event> take_in_window_event(const SDL_WindowEvent& window
     return std::nullopt;
 }
 
-// Held keys repeat, as on a PC keyboard; a held Alt+Enter switches only once.
+void queue_text(const char* utf8, bool repeat) {
+    for (char32_t code_point : decode_utf8(utf8)) {
+        display::event event = event_of(display::event::kind::text, repeat);
+        event.code_point = code_point;
+        typing().pending.push_back(event);
+    }
+}
+
+// The text that a key typed, when it is the next event: SDL queues it right behind the key's
+// own. `typed` says which texts the key may have typed.
+template <typename text_test> std::optional<SDL_TextInputEvent> take_text_of_key(text_test typed) {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
+        next.type != SDL_TEXTINPUT || !typed(next.text.text))
+        return std::nullopt;
+    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+    return next.text;
+}
+
+display::event letter_key_event(SDL_Keycode letter, display::modifiers held, bool repeat) {
+    display::event event = event_of(display::event::kind::letter_key, repeat);
+    event.code_point = static_cast<char32_t>(letter);
+    event.held = held;
+    // With Alt the letter types itself too; it counts once, as the key.
+    take_text_of_key([letter](const char* text) {
+        return text[1] == '\0' && SDL_tolower(static_cast<unsigned char>(text[0])) == letter;
+    });
+    return event;
+}
+
+// The key itself, when the console has a code for it that its text cannot give: a key without
+// a character, or a letter with Ctrl or Alt. Held keys repeat, as on a PC keyboard, and so does
+// their text; a held Alt+Enter switches only once.
 std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key) {
+    const bool repeat = key.repeat != 0;
     if (is_full_screen_switch(key.keysym)) {
-        if (!key.repeat)
+        if (!repeat)
             toggle_full_screen();
         return std::nullopt;
     }
-    if (const auto named = named_key_for(key.keysym.sym))
-        return named_key_event(*named);
+    const display::modifiers held = modifiers_of(key.keysym.mod);
+    if (const auto named = named_key_for(key.keysym, (key.keysym.mod & KMOD_NUM) != 0)) {
+        display::event event = event_of(display::event::kind::named_key, repeat);
+        event.named = *named;
+        event.held = held;
+        return event;
+    }
+    const bool letter = key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z;
+    if (letter && (held.ctrl || held.alt))
+        return letter_key_event(key.keysym.sym, held, repeat);
+    if (repeat)
+        if (const auto text = take_text_of_key([](const char*) { return true; }))
+            queue_text(text->text, true);
     return std::nullopt;
 }
 
@@ -66,8 +116,7 @@ std::optional<display::event> take_in(const SDL_Event& event) {
     case SDL_KEYDOWN:
         return take_in_key(event.key);
     case SDL_TEXTINPUT:
-        for (char32_t code_point : decode_utf8(event.text.text))
-            sdl_state().pending_text.push_back(code_point);
+        queue_text(event.text.text, false); // from an input method, with no key of its own
         break;
     default:
         break;
@@ -92,15 +141,20 @@ void ignore_unused_events() {
         SDL_EventState(type, SDL_IGNORE);
 }
 
+sdl_typing& typing() {
+    static sdl_typing typed;
+    return typed;
+}
+
 namespace display {
 
 event wait_event(uint64_t deadline_ms) {
-    std::deque<char32_t>& pending_text = sdl_state().pending_text;
+    std::deque<event>& pending = typing().pending;
     for (;;) {
-        if (!pending_text.empty()) {
-            const char32_t code_point = pending_text.front();
-            pending_text.pop_front();
-            return text_event(code_point);
+        if (!pending.empty()) {
+            const event next = pending.front();
+            pending.pop_front();
+            return next;
         }
         SDL_Event sdl_event;
         if (!next_sdl_event(sdl_event, deadline_ms)) {

@@ -38,11 +38,29 @@ constexpr key_pair key_pairs[] = {
     {SDLK_DELETE, display::key::del},
 };
 
+// The keypad's keys that type digits and the decimal point with NumLock on, by place.
+struct keypad_pair {
+    SDL_Scancode sdl;
+    display::key named;
+};
+
+constexpr keypad_pair keypad_pairs[] = {
+    {SDL_SCANCODE_KP_7, display::key::home},      {SDL_SCANCODE_KP_8, display::key::up},
+    {SDL_SCANCODE_KP_9, display::key::page_up},   {SDL_SCANCODE_KP_4, display::key::left},
+    {SDL_SCANCODE_KP_5, display::key::centre},    {SDL_SCANCODE_KP_6, display::key::right},
+    {SDL_SCANCODE_KP_1, display::key::end},       {SDL_SCANCODE_KP_2, display::key::down},
+    {SDL_SCANCODE_KP_3, display::key::page_down}, {SDL_SCANCODE_KP_0, display::key::insert},
+    {SDL_SCANCODE_KP_PERIOD, display::key::del},
+};
+
 } // namespace
 
-std::optional<display::key> named_key_for(SDL_Keycode keycode) {
+std::optional<display::key> named_key_for(const SDL_Keysym& keysym, bool num_lock) {
+    for (const keypad_pair& pair : keypad_pairs)
+        if (pair.sdl == keysym.scancode)
+            return num_lock ? std::nullopt : std::optional{pair.named};
     for (const key_pair& pair : key_pairs)
-        if (pair.sdl == keycode)
+        if (pair.sdl == keysym.sym)
             return pair.named;
     return std::nullopt;
 }

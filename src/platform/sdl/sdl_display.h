@@ -17,11 +17,16 @@ struct sdl_display {
     // The last frame presented, shown again whenever the window needs it; black until the first.
     std::array<uint8_t, screen_width_px * screen_height_px> frame{};
     std::array<display::rgb, 16> colours{};
-    // Code points of one typed text, handed out one per wait.
-    std::deque<char32_t> pending_text;
+};
+
+// What the user typed, kept apart from the window so that it outlives a close and an open.
+struct sdl_typing {
+    // The characters of one typed text, handed out one per wait.
+    std::deque<display::event> pending;
 };
 
 sdl_display& sdl_state();
+sdl_typing& typing();
 
 // Draws the kept frame into the window's surface again and shows it.
 void show_kept_frame();

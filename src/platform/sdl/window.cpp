@@ -31,6 +31,29 @@ bool is_full_screen(SDL_Window* window) {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+SDL_Rect display_bounds(SDL_Window* window) {
+    SDL_Rect bounds{0, 0, screen_width_px, screen_height_px};
+    SDL_GetDisplayBounds(window ? SDL_GetWindowDisplayIndex(window) : 0, &bounds);
+    return bounds;
+}
+
+// Without a window manager nobody moves a window to full screen or back: SDL only marks it so.
+// The window is therefore placed over the whole display before it goes full screen, and back to
+// its windowed size, centred, after; a window manager does the same itself.
+void enter_full_screen(SDL_Window* window) {
+    const SDL_Rect bounds = display_bounds(window);
+    SDL_GetWindowSize(window, &sdl_state().windowed_size_px.x, &sdl_state().windowed_size_px.y);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void leave_full_screen(SDL_Window* window) {
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, sdl_state().windowed_size_px.x, sdl_state().windowed_size_px.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 // The mouse does nothing in the lesson: its pointer would only sit on the picture. In a window
 // it stays, to reach the window's buttons.
 void show_pointer_only_in_window(SDL_Window* window) {
@@ -55,13 +78,16 @@ display::window_mode& opening_mode() {
     return mode;
 }
 
-// The windowed size is what Alt+Enter brings back.
+// Full screen covers the display from its corner, also where no window manager makes it.
 SDL_Window* create_window() {
+    if (opening_mode() == display::window_mode::full_screen) {
+        const SDL_Rect bounds = display_bounds(nullptr);
+        return SDL_CreateWindow("Continents", bounds.x, bounds.y, bounds.w, bounds.h,
+                                SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+    }
     const SDL_Point size = windowed_size_px();
-    const Uint32 full_screen =
-        opening_mode() == display::window_mode::full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     return SDL_CreateWindow("Continents", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                            size.y, full_screen | SDL_WINDOW_RESIZABLE);
+                            size.y, SDL_WINDOW_RESIZABLE);
 }
 
 // Whether the window gives a surface that the frame can be drawn into; the reason when not.
@@ -122,7 +148,10 @@ sdl_display& sdl_state() {
 
 void toggle_full_screen() {
     SDL_Window* window = sdl_state().window;
-    SDL_SetWindowFullscreen(window, is_full_screen(window) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (is_full_screen(window))
+        leave_full_screen(window);
+    else
+        enter_full_screen(window);
     show_pointer_only_in_window(window);
     show_kept_frame();
 }
@@ -134,6 +163,13 @@ void choose_window_mode(window_mode mode) {
 }
 
 bool open(std::string& reason) {
+    // The window that close kept comes back as the user left it; what they typed meanwhile is
+    // still in SDL's queue.
+    if (sdl_state().window) {
+        sdl_state().frame.fill(0);
+        sdl_state().colours = {};
+        return true;
+    }
     // SDL keeps the screen awake by default; the lesson mostly waits for a key, and a child may
     // walk away from it.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -149,21 +185,28 @@ bool open(std::string& reason) {
     SDL_StartTextInput();
     sdl_state() = sdl_display{};
     sdl_state().window = window;
+    // The windowed size is what Alt+Enter brings back.
+    sdl_state().windowed_size_px = windowed_size_px();
     // Nothing is drawn yet: the program's first frame follows at once, and a black one before it
     // would cost a whole window surface's conversion and upload on the way to the first picture.
     // An expose before then shows the kept frame, which is black.
     return true;
 }
 
-void close() {
+// Leaving SDL's video subsystem would throw away its event queue, and a window closed and
+// opened again would miss the keys typed in between and come back full screen: the window
+// stays, with its last frame, until the program ends or opens it again.
+void close() {}
+
+void release() {
     sdl_display& state = sdl_state();
     if (!state.window)
         return;
     SDL_DestroyWindow(state.window);
-    // Without allocating: graphics are closed also when memory has run out. The next open
+    // Without allocating: the terminal is read also when memory has run out. The next open
     // starts the state afresh.
     state.window = nullptr;
-    state.pending_text.clear();
+    typing().pending.clear();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
