@@ -136,6 +136,39 @@ TEST_F(sdl_window, a_restart_keeps_the_window_mode_and_switches_drop_no_key) {
     EXPECT_FALSE(SDL_GetWindowFlags(sdl_state().window) & SDL_WINDOW_FULLSCREEN);
 }
 
+struct geometry {
+    int x, y, w, h;
+    bool full_screen;
+    bool operator==(const geometry&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const geometry& g) {
+    return out << g.w << "x" << g.h << "+" << g.x << "+" << g.y << (g.full_screen ? " full" : "");
+}
+
+geometry geometry_of(SDL_Window* window) {
+    geometry g{};
+    SDL_GetWindowPosition(window, &g.x, &g.y);
+    SDL_GetWindowSize(window, &g.w, &g.h);
+    g.full_screen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return g;
+}
+
+// The window itself is placed over the whole display for full screen, as no window manager
+// may be there to do it, and comes back centred at the size it had.
+TEST_F(sdl_window, full_screen_covers_the_display_from_its_corner) {
+    SDL_Window* window = sdl_state().window;
+    // The offscreen desktop is 1024×768: the window is 640×480 there.
+    EXPECT_EQ(geometry_of(window), (geometry{0, 0, 1024, 768, true}));
+    toggle_full_screen();
+    EXPECT_EQ(geometry_of(window), (geometry{192, 144, 640, 480, false}));
+    SDL_SetWindowSize(window, 800, 600);
+    toggle_full_screen();
+    EXPECT_EQ(geometry_of(window), (geometry{0, 0, 1024, 768, true}));
+    toggle_full_screen();
+    EXPECT_EQ(geometry_of(window), (geometry{112, 84, 800, 600, false}));
+}
+
 // A held key's repeats are taken only by a read that waits with nothing queued: they pass by
 // during a pause and never pile up behind a key that waits.
 TEST_F(sdl_window, a_held_key_repeats_only_into_a_waiting_read) {
