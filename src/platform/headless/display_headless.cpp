@@ -135,6 +135,8 @@ void close_window() {
 }
 
 void hold(unsigned repeats) {
+    if (state().script.empty())
+        return;
     display::event repeat = state().script.back();
     repeat.repeat = true;
     for (unsigned i = 0; i < repeats; ++i)
