@@ -8,7 +8,8 @@
 
 #include "platform/display.h"
 
-// Out of memory, the program closes graphics before it ends: closing must not need memory.
+// Out of memory, the program closes graphics before it ends and gives the window up before it
+// reads the terminal: neither may need memory.
 // The operator new of this test binary counts the allocations made while it is watched.
 
 namespace {
@@ -58,6 +59,7 @@ TEST(sdl_close, closing_the_window_allocates_nothing) {
     allocations = 0;
     watching = true;
     display::close();
+    display::release();
     watching = false;
     EXPECT_EQ(allocations, 0);
 }

@@ -286,7 +286,7 @@ TEST_F(sdl_window, opens_as_chosen_with_the_pointer_only_in_a_window) {
     EXPECT_FALSE(is_pointer_shown());
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 
-    display::close();
+    display::release(); // close would keep the window as it is
     display::choose_window_mode(display::window_mode::windowed);
     std::string reason;
     ASSERT_TRUE(display::open(reason)) << reason;

@@ -141,9 +141,15 @@ void ignore_unused_events() {
         SDL_EventState(type, SDL_IGNORE);
 }
 
+namespace {
+
+// Made at start-up, not at its first use: release must not allocate, and may come first.
+sdl_typing typed_ahead;
+
+} // namespace
+
 sdl_typing& typing() {
-    static sdl_typing typed;
-    return typed;
+    return typed_ahead;
 }
 
 namespace display {
