@@ -116,7 +116,7 @@ std::optional<display::event> take_in(const SDL_Event& event) {
     case SDL_KEYDOWN:
         return take_in_key(event.key);
     case SDL_TEXTINPUT:
-        queue_text(event.text.text, false); // from an input method, with no key of its own
+        queue_text(event.text.text, false); // a held key's text was taken with its key
         break;
     default:
         break;
