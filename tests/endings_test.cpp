@@ -22,57 +22,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/screen.h"
-
-namespace {
-
-// The operator new of the whole test binary counts allocations while a run is watched, and
-// refuses the one numbered refused_allocation (from 0), and with refusing_after every one after
-// it too, as when memory has run out for good.
-struct allocation_watch {
-    std::atomic<bool> watching{false};
-    std::atomic<long> count{0};
-    std::atomic<long> refused_allocation{-1};
-    std::atomic<bool> refusing_after{false};
-};
-
-allocation_watch& watch() {
-    static allocation_watch w;
-    return w;
-}
-
-void* watched_allocation(size_t byte_count) {
-    allocation_watch& w = watch();
-    if (w.watching.load(std::memory_order_relaxed)) {
-        const long number = w.count++;
-        const long refused = w.refused_allocation;
-        if (refused >= 0 && (number == refused || (w.refusing_after && number > refused)))
-            throw std::bad_alloc();
-    }
-    if (void* block = std::malloc(byte_count == 0 ? 1 : byte_count))
-        return block;
-    throw std::bad_alloc();
-}
-
-} // namespace
-
-void* operator new(size_t byte_count) {
-    return watched_allocation(byte_count);
-}
-void* operator new[](size_t byte_count) {
-    return watched_allocation(byte_count);
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, size_t) noexcept {
-    std::free(block);
-}
-void operator delete[](void* block, size_t) noexcept {
-    std::free(block);
-}
+#include "support/allocation_watch.h"
 
 namespace {
 
@@ -217,13 +167,13 @@ TEST_F(endings_test, each_allocation_of_a_whole_run_refused_ends_with_out_of_mem
         headless::type(script);
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        watch().count = 0;
-        watch().refused_allocation = refused;
-        watch().refusing_after = refusing_after;
-        watch().watching = true;
+        watched_allocations().count = 0;
+        watched_allocations().refused_allocation = refused;
+        watched_allocations().refusing_after = refusing_after;
+        watched_allocations().watching = true;
         const int status = run_whole_lesson();
-        watch().watching = false;
-        const long made = watch().count;
+        watched_allocations().watching = false;
+        const long made = watched_allocations().count;
         testing::internal::GetCapturedStdout();
         return std::tuple{status, testing::internal::GetCapturedStderr(), made};
     };
