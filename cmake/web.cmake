@@ -1,0 +1,67 @@
+# SPDX-License-Identifier: MIT
+# The lesson as a web page, built with Debian's emscripten (docs/web.md). The top CMakeLists.txt
+# includes this in place of the desktop's window, tests and package. It writes BUILD/web/:
+# index.html with continents.js, continents.wasm and continents.data, to serve as they are, and
+# continents.html, the whole lesson in one file that opens from file:// as well.
+
+# end_program throws; -fwasm-exceptions does not survive ASYNCIFY's rewriting.
+set(web_exceptions -fexceptions)
+target_compile_options(continents_core PRIVATE ${web_exceptions})
+
+# The font converter runs at build time under node, on the build machine's own files. This
+# node needs --no-experimental-fetch, or emscripten 3.1.6's loader fetches the .wasm by a path.
+find_program(NODE_EXECUTABLE node REQUIRED)
+target_link_options(fontgen PRIVATE -sNODERAWFS=1)
+set_target_properties(fontgen PROPERTIES CROSSCOMPILING_EMULATOR
+                                         "${NODE_EXECUTABLE};--no-experimental-fetch")
+
+file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+add_library(display_web OBJECT ${web_sources})
+target_include_directories(display_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(display_web PRIVATE ${web_exceptions})
+
+set(web_dir ${CMAKE_BINARY_DIR}/web)
+set(page_library ${CMAKE_SOURCE_DIR}/src/platform/web/page_library.js)
+set(page_template ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
+set(web_link_options
+  ${web_exceptions}
+  -sASYNCIFY=1 -sASYNCIFY_IMPORTS=['page_wait']
+  "SHELL:--js-library ${page_library}"
+  # main's return reaches the page's onExit.
+  -sEXIT_RUNTIME=1
+  -sENVIRONMENT=web)
+
+# The data files go in as /data/NAME, which the program's lookup finds as data/ beside it.
+function(add_page target directory output)
+  add_executable(${target} ${CMAKE_SOURCE_DIR}/src/main.cpp)
+  target_link_libraries(${target} PRIVATE continents_core display_web)
+  target_compile_options(${target} PRIVATE ${web_exceptions})
+  target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
+  add_dependencies(${target} data_files)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${output} SUFFIX "" RUNTIME_OUTPUT_DIRECTORY ${directory}
+    LINK_DEPENDS "${page_library};${page_template};${data_files}")
+endfunction()
+
+set(packed_data "")
+foreach(name mworld3.bgi futural.jhf)
+  list(APPEND packed_data ${data_dir}/${name}@/data/${name})
+endforeach()
+list(TRANSFORM packed_data PREPEND "SHELL:--preload-file " OUTPUT_VARIABLE preloaded)
+list(TRANSFORM packed_data PREPEND "SHELL:--embed-file " OUTPUT_VARIABLE embedded)
+
+add_page(continents ${web_dir} continents.js ${preloaded})
+# Linked on its own, as emcc writes a continents.wasm on the way to inlining it, and then copied.
+# Its HTML is not minified: Debian's emcc 3.1.6 calls htmlmin wrongly.
+add_page(continents_single ${CMAKE_BINARY_DIR}/single continents.html
+         "SHELL:--shell-file ${page_template}" -sSINGLE_FILE=1 -sMINIFY_HTML=0 ${embedded})
+add_custom_command(TARGET continents_single POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/single/continents.html ${web_dir}/)
+
+# The folder's index.html: the same page, loading continents.js beside it.
+file(READ ${page_template} page_text)
+string(REPLACE "{{{ SCRIPT }}}" "<script async src=\"continents.js\"></script>" page_text
+               "${page_text}")
+file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                                                          ${page_template})

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include <emscripten.h>
+
+#include <array>
+#include <ctime>
+#include <limits>
+
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/web/key_table.h"
+#include "platform/web/page.h"
+
+// The display of the web page: a canvas, its keys and the browser's clocks (docs/web.md).
+
+namespace {
+
+using rgba_frame = std::array<uint32_t, screen_width_px * screen_height_px>;
+
+// Bytes in memory order red, green, blue, alpha, as ImageData holds them.
+uint32_t rgba_of(display::rgb colour) {
+    return colour.r | colour.g << 8 | colour.b << 16 | 0xFFu << 24;
+}
+
+display::event event_of_key(int key) {
+    if (key >= 0)
+        return {.type = display::event::kind::text, .code_point = static_cast<char32_t>(key)};
+    if (const auto named = named_key_at(-1 - key))
+        return {.type = display::event::kind::named_key, .named = *named};
+    return {};
+}
+
+double page_deadline_ms(uint64_t deadline_ms) {
+    if (deadline_ms == display::wait_forever)
+        return std::numeric_limits<double>::infinity();
+    return static_cast<double>(deadline_ms);
+}
+
+} // namespace
+
+namespace display {
+
+bool open(std::string& reason) {
+    if (page_open(named_key_names().c_str()) == 0) {
+        reason = "no canvas to draw on";
+        return false;
+    }
+    return true;
+}
+
+// The canvas stays, showing the last frame, and keys typed meanwhile wait for the next read.
+void close() {}
+
+void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
+    static rgba_frame frame;
+    std::array<uint32_t, 16> rgba{};
+    for (size_t i = 0; i < colours.size(); ++i)
+        rgba[i] = rgba_of(colours[i]);
+    for (size_t i = 0; i < frame.size(); ++i)
+        frame[i] = rgba[indices[i] & 15];
+    page_present(frame.data());
+}
+
+// Every key the page queues is one of the lesson's, so a queued key is always an event.
+event wait_event(uint64_t deadline_ms) {
+    while (page_keys_waiting() == 0) {
+        if (now_ms() >= deadline_ms)
+            return {};
+        page_wait(page_deadline_ms(deadline_ms));
+    }
+    return event_of_key(page_take_key());
+}
+
+uint64_t now_ms() {
+    return static_cast<uint64_t>(emscripten_get_now());
+}
+
+int64_t calendar_time_s() {
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+} // namespace display

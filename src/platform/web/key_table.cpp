@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "platform/web/key_table.h"
+
+namespace {
+
+struct key_name {
+    const char* dom_key;
+    display::key named;
+};
+
+// Keypad Enter is "Enter" too.
+constexpr key_name key_names[] = {
+    {"Enter", display::key::enter},
+    {"Escape", display::key::escape},
+    {"Backspace", display::key::backspace},
+    {"Tab", display::key::tab},
+    {"F1", display::key::f1},
+    {"F2", display::key::f2},
+    {"F3", display::key::f3},
+    {"F4", display::key::f4},
+    {"F5", display::key::f5},
+    {"F6", display::key::f6},
+    {"F7", display::key::f7},
+    {"F8", display::key::f8},
+    {"F9", display::key::f9},
+    {"F10", display::key::f10},
+    {"F11", display::key::f11},
+    {"F12", display::key::f12},
+    {"ArrowUp", display::key::up},
+    {"ArrowDown", display::key::down},
+    {"ArrowLeft", display::key::left},
+    {"ArrowRight", display::key::right},
+    {"Home", display::key::home},
+    {"End", display::key::end},
+    {"PageUp", display::key::page_up},
+    {"PageDown", display::key::page_down},
+    {"Insert", display::key::insert},
+    {"Delete", display::key::del},
+};
+
+} // namespace
+
+std::string named_key_names() {
+    std::string names;
+    for (const key_name& entry : key_names) {
+        if (!names.empty())
+            names += ' ';
+        names += entry.dom_key;
+    }
+    return names;
+}
+
+std::optional<display::key> named_key_at(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(key_names)))
+        return std::nullopt;
+    return key_names[index].named;
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The page's half of the web display, written in JavaScript (page_library.js) and linked in as
+// emscripten imports (docs/web.md). The C++ half keeps everything the lesson knows: the key
+// table, the frame's colours and the clocks.
+
+#include <cstdint>
+
+extern "C" {
+
+// Takes the page's canvas and starts listening for keys on it. key_names is the DOM names of
+// the named keys (KeyboardEvent.key), separated by spaces, in the order of the key table.
+// Returns 0 when the page has no 2D canvas. Opening again keeps the canvas and the keys.
+int page_open(const char* key_names);
+
+// Draws 640×480 RGBA pixels on the canvas at once.
+void page_present(const uint32_t* rgba);
+
+// The keys typed and not yet taken.
+int page_keys_waiting();
+
+// The oldest key typed: a code point (0 or more) for a key that types a character, or
+// -1 - its index in key_names for a named key. Only when page_keys_waiting().
+int page_take_key();
+
+// Blocks the program (through ASYNCIFY) until a key is typed or performance.now() reaches
+// deadline_ms; an infinite deadline waits for a key alone. No polling: a key handler or one
+// timer wakes it.
+void page_wait(double deadline_ms);
+}
