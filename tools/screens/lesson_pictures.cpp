@@ -19,44 +19,43 @@ namespace {
 constexpr int64_t calendar_s = 0;
 constexpr int question_count = 10;
 
-enum class wait_kind { key, pause };
-
-// A screen taken at the first wait of its kind once keys_before scripted keys are read.
-struct shot {
-    std::string name;
-    wait_kind at;
-    size_t keys_before;
-};
-
-// The learner's keys, typed ahead into the headless script, and where the shots fall in them.
-class lesson_script {
+// Collects the learner's keys and where the shots fall in them.
+class script_writer {
   public:
-    void keys(std::string_view typed) {
-        headless::type(typed);
-        keys_typed_ += typed.size();
+    void keys(std::string_view typed) { script_.keys += typed; }
+    void shot_at(const char* name, wait_kind at) {
+        script_.shots.push_back({name, at, script_.keys.size()});
     }
-    void shot_at(const char* name, wait_kind at) { shots_.push_back({name, at, keys_typed_}); }
-    const std::vector<shot>& shots() const { return shots_; }
-    size_t keys_typed() const { return keys_typed_; }
+    const lesson_script& script() const { return script_; }
 
   private:
-    std::vector<shot> shots_;
-    size_t keys_typed_ = 0;
+    lesson_script script_{calendar_s, {}, {}};
 };
 
-// The continents the quiz will ask, drawn as the quiz draws them from the recorded seed.
+// The continents the quiz will ask, drawn as the quiz draws them from the seed the program
+// records at the script's calendar time.
 std::vector<int> quiz_continents() {
+    headless::reset(calendar_s);
+    record_start_time();
     seed_questions(static_cast<uint16_t>(start_seed));
     std::vector<int> continents;
     for (int q = 0; q < question_count; ++q)
         continents.push_back(draw_question_number() % continent_count);
+    headless::reset();
     return continents;
 }
 
-// Title, the map with its labels, Africa lit on the tour, the first answer right, the second
-// wrong, the rest right but the last, the results; then no replay.
+const rgb_image& tour_screen(const std::vector<named_picture>& screens) {
+    for (const named_picture& screen : screens)
+        if (screen.path == "docs/screens/tour.png")
+            return screen.image;
+    throw std::logic_error("no tour screen to make the icons from");
+}
+
+} // namespace
+
 lesson_script script_the_lesson() {
-    lesson_script script;
+    script_writer script;
     script.shot_at("title", wait_kind::key);
     script.keys("t");
     script.shot_at("map", wait_kind::key);
@@ -77,30 +76,22 @@ lesson_script script_the_lesson() {
     script.keys("c");
     script.shot_at("results", wait_kind::key);
     script.keys("rnab");
-    return script;
+    return script.script();
 }
-
-const rgb_image& tour_screen(const std::vector<named_picture>& screens) {
-    for (const named_picture& screen : screens)
-        if (screen.path == "docs/screens/tour.png")
-            return screen.image;
-    throw std::logic_error("no tour screen to make the icons from");
-}
-
-} // namespace
 
 std::vector<named_picture> make_lesson_pictures() {
+    const lesson_script script = script_the_lesson();
     closegraph();
     reset_run_state();
-    headless::reset(calendar_s);
+    headless::reset(script.calendar_s);
     record_start_time();
-    const lesson_script script = script_the_lesson();
+    headless::type(script.keys);
     std::vector<named_picture> pictures;
     auto take_due_shot = [&](wait_kind kind) {
-        if (pictures.size() == script.shots().size())
+        if (pictures.size() == script.shots.size())
             return;
-        const shot& next = script.shots()[pictures.size()];
-        if (next.at == kind && next.keys_before == script.keys_typed() - headless::pending_events())
+        const shot& next = script.shots[pictures.size()];
+        if (next.at == kind && next.keys_before == script.keys.size() - headless::pending_events())
             pictures.push_back({"docs/screens/" + next.name + ".png", headless::image_of_screen()});
     };
     headless::on_key_wait([&] { take_due_shot(wait_kind::key); });
@@ -114,9 +105,9 @@ std::vector<named_picture> make_lesson_pictures() {
     headless::reset();
     if (status != 0)
         throw std::runtime_error("the scripted lesson ended with status " + std::to_string(status));
-    if (pictures.size() != script.shots().size())
+    if (pictures.size() != script.shots.size())
         throw std::runtime_error("the scripted lesson never showed the screen " +
-                                 script.shots()[pictures.size()].name);
+                                 script.shots[pictures.size()].name);
     const std::vector<named_picture> icons = make_icons(tour_screen(pictures));
     pictures.insert(pictures.end(), icons.begin(), icons.end());
     return pictures;

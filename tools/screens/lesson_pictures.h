@@ -3,6 +3,7 @@
 // The pictures of the lesson that the repository keeps: the screens the README shows
 // (docs/screens/) and the package's icons (packaging/icons/).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,27 @@ struct named_picture {
     std::string path;
     rgb_image image;
 };
+
+enum class wait_kind { key, pause };
+
+// A screen taken at the first wait of its kind once keys_before of the script's keys are read.
+struct shot {
+    std::string name;
+    wait_kind at;
+    size_t keys_before;
+};
+
+// The learner of the pictures: the calendar time the lesson starts at, which fixes the quiz,
+// the keys typed ('\n' is Enter), and the screens taken along them.
+struct lesson_script {
+    int64_t calendar_s = 0;
+    std::string keys;
+    std::vector<shot> shots;
+};
+
+// Title, the map with its labels, Africa lit on the tour, the first answer right, the second
+// wrong, the rest right but the last, the results; then no replay.
+lesson_script script_the_lesson();
 
 // Runs the whole lesson on the headless backend, with a fixed calendar and the keys of a
 // learner who answers most questions right, and takes the pictures on the way. Throws
