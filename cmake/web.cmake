@@ -8,6 +8,11 @@
 set(web_exceptions -fexceptions)
 target_compile_options(continents_core PRIVATE ${web_exceptions})
 
+# emcc's link step runs helper scripts under node, which finds their modules (Debian's node-acorn)
+# in Debian's node path only when told.
+set(web_linker_launcher env NODE_PATH=/usr/share/nodejs)
+set_target_properties(fontgen PROPERTIES CXX_LINKER_LAUNCHER "${web_linker_launcher}")
+
 # The font converter runs at build time under node, on the build machine's own files. This
 # node needs --no-experimental-fetch, or emscripten 3.1.6's loader fetches the .wasm by a path.
 find_program(NODE_EXECUTABLE node REQUIRED)
@@ -40,6 +45,7 @@ function(add_page target directory output)
   add_dependencies(${target} data_files)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${output} SUFFIX "" RUNTIME_OUTPUT_DIRECTORY ${directory}
+    CXX_LINKER_LAUNCHER "${web_linker_launcher}"
     LINK_DEPENDS "${page_library};${page_template};${data_files}")
 endfunction()
 

@@ -1,0 +1,295 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The lesson in a real browser: Debian's headless Chromium plays the page in build-web/web/
+with the learner's script of the README's screens, and the canvas must match each committed
+screen pixel for pixel. Then: Esc at the title ends the lesson and the page says so; keys typed
+during a pause reach the next reads; the single file opens from file://; the picture is scaled
+by whole numbers, crisp, whatever the page's size.
+
+    browser_test.py WEB_DIR SCRIPT_JSON SCREENS_DIR OUT_DIR PORT
+
+SCRIPT_JSON is what `continents_screens --script` writes. The page is served on 127.0.0.1:PORT,
+or on any free port when PORT is 0.
+Failures are listed and the status is 1; what the canvas showed goes to OUT_DIR."""
+
+import base64
+import functools
+import http.server
+import io
+import json
+import os
+import sys
+import threading
+
+from PIL import Image
+
+from devtools import Browser
+
+WIDTH_PX, HEIGHT_PX = 640, 480
+# Long enough for every pause between two key reads to pass, in virtual time.
+SETTLE_MS = 60_000
+
+# Before the page's own scripts: the calendar at the script's time, so the quiz asks what the
+# script answers, and a promise for each frame that reaches the canvas.
+PAGE_CLOCK_AND_FRAMES = """
+Date.now = () => %d;
+window.frames_drawn = 0;
+window.frame_waiters = [];
+const put = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function(...args) {
+  put.apply(this, args);
+  window.frames_drawn += 1;
+  window.frame_waiters.splice(0).forEach(resolve => resolve());
+};
+window.first_frame = () => window.frames_drawn > 0 ? Promise.resolve()
+    : new Promise(resolve => window.frame_waiters.push(resolve));
+"""
+
+READ_CANVAS = """(() => {
+  const data = document.getElementById('screen').getContext('2d')
+      .getImageData(0, 0, %d, %d).data;
+  const rgb = new Uint8Array(data.length / 4 * 3);
+  for (let i = 0, j = 0; i < data.length; i += 4, j += 3)
+    rgb.set(data.subarray(i, i + 3), j);
+  let text = '';
+  for (let i = 0; i < rgb.length; i += 0x8000)
+    text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+  return btoa(text);
+})()""" % (WIDTH_PX, HEIGHT_PX)
+
+ENDING_TEXT = """(() => {
+  const ending = document.getElementById('ending');
+  return ending.hidden ? null : document.getElementById('ending-text').textContent;
+})()"""
+
+
+class Failures:
+    def __init__(self):
+        self.found = []
+
+    def check(self, ok, what):
+        if not ok:
+            self.found.append(what)
+            print(f"FAIL: {what}", flush=True)
+        return ok
+
+
+def first_difference(expected, actual, width_px):
+    """Where two RGB pictures first differ, in words; None when they are the same."""
+    if len(expected) != len(actual):
+        return f"the sizes differ: {len(expected) // 3} and {len(actual) // 3} pixels"
+    for i in range(0, len(expected), 3):
+        if expected[i:i + 3] != actual[i:i + 3]:
+            pixel = i // 3
+            return (f"first differing pixel at x {pixel % width_px}, y {pixel // width_px}: "
+                    f"committed rgb{tuple(expected[i:i + 3])}, canvas rgb{tuple(actual[i:i + 3])}")
+    return None
+
+
+def rgb_of_png(path):
+    with Image.open(path) as image:
+        return image.convert("RGB").tobytes()
+
+
+class Lesson:
+    """One page of the lesson in a tab of its own, its clock stopped until the test moves it."""
+
+    def __init__(self, browser, url, calendar_s, width_px=1400, height_px=1000):
+        self.page = browser.new_page(width_px, height_px)
+        self.page.before_scripts(PAGE_CLOCK_AND_FRAMES % (calendar_s * 1000))
+        self.page.open(url)
+        # Nothing waits on a timer before the title, so the clock can stop once it is shown.
+        self.page.evaluate("window.first_frame()")
+        self.page.call("Emulation.setVirtualTimePolicy", policy="pause")
+
+    def type(self, keys):
+        for key in keys:
+            self.page.call("Input.dispatchKeyEvent", type="keyDown", **key_fields(key))
+            self.page.call("Input.dispatchKeyEvent", type="keyUp", **key_fields(key))
+
+    def settle(self):
+        """Lets the lesson's clock run until every pause before its next key read has passed."""
+        self.page.call("Emulation.setVirtualTimePolicy", policy="advance", budget=SETTLE_MS)
+        self.page.wait_event("Emulation.virtualTimeBudgetExpired")
+
+    def canvas(self):
+        return base64.b64decode(self.page.evaluate(READ_CANVAS))
+
+    def ending(self):
+        return self.page.evaluate(ENDING_TEXT)
+
+    def screenshot(self):
+        png = base64.b64decode(self.page.call("Page.captureScreenshot", format="png")["data"])
+        with Image.open(io.BytesIO(png)) as image:
+            return image.convert("RGB")
+
+    def close(self):
+        self.page.close()
+
+
+def key_fields(key):
+    if key == "\n":
+        return {"key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13, "text": "\r"}
+    if key == "\x1b":
+        return {"key": "Escape", "code": "Escape", "windowsVirtualKeyCode": 27}
+    return {"key": key, "text": key}
+
+
+def compare_canvas(failures, lesson, screens_dir, out_dir, name):
+    canvas = lesson.canvas()
+    difference = first_difference(rgb_of_png(os.path.join(screens_dir, name + ".png")), canvas,
+                                  WIDTH_PX)
+    if difference:
+        made_now = os.path.join(out_dir, name + ".png")
+        Image.frombytes("RGB", (WIDTH_PX, HEIGHT_PX), canvas).save(made_now)
+        difference += f"; the canvas is in {made_now}"
+    failures.check(difference is None, f"screen {name}: {difference}")
+
+
+def play_the_script(failures, browser, url, script, screens_dir, out_dir):
+    """The script of the README's screens: at each shot the canvas is the committed screen.
+
+    A key shot falls at the key read after its keys, once the pauses before it have passed. A
+    pause shot falls at the first pause after its last key: the keys before that one are read
+    first, then the last one starts the pause, and the clock stays stopped in it."""
+    lesson = Lesson(browser, url, script["calendar_s"])
+    keys = script["keys"]
+    typed = 0
+    for shot in script["shots"]:
+        last = shot["keys_before"] - (1 if shot["at"] == "pause" else 0)
+        lesson.type(keys[typed:last])
+        typed = last
+        lesson.settle()
+        if shot["at"] == "pause":
+            lesson.type(keys[typed])
+            typed += 1
+        compare_canvas(failures, lesson, screens_dir, out_dir, shot["name"])
+        if shot["name"] == "tour":
+            lesson.screenshot().save(os.path.join(out_dir, "page.png"))
+    lesson.type(keys[typed:])
+    lesson.settle()
+    failures.check(lesson.ending() == "The lesson has ended.",
+                   f"after the script the page says {lesson.ending()!r}")
+    lesson.close()
+
+
+def esc_at_the_title(failures, browser, url, calendar_s):
+    lesson = Lesson(browser, url, calendar_s)
+    lesson.type("\x1b")
+    ending = lesson.ending()
+    failures.check(ending == "The lesson has ended.", f"after Esc at the title: {ending!r}")
+    failures.check(lesson.page.evaluate("document.getElementById('screen').hidden"),
+                   "after Esc at the title the picture is still shown")
+    lesson.close()
+
+
+def keys_during_a_pause(failures, browser, url, script, screens_dir, out_dir):
+    """The tour's four keys, typed while the first label's pause is still running, are read by
+    the tour once the labels are done: Africa lights up as in the tour's screen."""
+    lesson = Lesson(browser, url, script["calendar_s"])
+    tour = next(shot for shot in script["shots"] if shot["name"] == "tour")
+    lesson.type(script["keys"][0])
+    lesson.type(script["keys"][1:tour["keys_before"]])
+    lesson.settle()
+    compare_canvas(failures, lesson, screens_dir, out_dir, "tour")
+    lesson.close()
+
+
+def single_file(failures, browser, web_dir, calendar_s, screens_dir, out_dir):
+    url = "file://" + os.path.abspath(os.path.join(web_dir, "continents.html"))
+    lesson = Lesson(browser, url, calendar_s)
+    compare_canvas(failures, lesson, screens_dir, out_dir, "title")
+    lesson.close()
+
+
+# Page sizes in CSS pixels, device pixels to the CSS pixel, and the scale and top-left corner
+# of the picture, in device pixels, that the desktop window's rule gives.
+PAGE_SIZES = [
+    (1400, 1000, 1, 2, 60, 20),
+    (1000, 700, 1, 1, 180, 110),
+    (2000, 1500, 1, 3, 40, 30),
+    (600, 400, 1, 1, -20, -40),
+    (1000, 700, 1.5, 2, 110, 45),
+]
+
+
+def expected_page(title, width_px, height_px, scale, left_px, top_px):
+    """The page as it should look: the title scaled pixel for pixel, black around it."""
+    picture = title.resize((WIDTH_PX * scale, HEIGHT_PX * scale), Image.NEAREST)
+    page = Image.new("RGB", (width_px, height_px))
+    page.paste(picture, (left_px, top_px))
+    return page
+
+
+def scaling(failures, browser, url, calendar_s, screens_dir):
+    lesson = Lesson(browser, url, calendar_s)
+    with Image.open(os.path.join(screens_dir, "title.png")) as title:
+        title = title.convert("RGB")
+    for width, height, ratio, scale, left_px, top_px in PAGE_SIZES:
+        row = f"page {width}x{height} at {ratio} device pixels a CSS pixel"
+        lesson.page.resize(width, height, ratio)
+        shown = lesson.screenshot()
+        size_px = (round(width * ratio), round(height * ratio))
+        if not failures.check(shown.size == size_px, f"{row}: a screenshot of {shown.size}"):
+            continue
+        wanted = expected_page(title, *size_px, scale, left_px, top_px)
+        difference = first_difference(wanted.tobytes(), shown.tobytes(), size_px[0])
+        failures.check(difference is None, f"{row}: {difference}")
+    lesson.close()
+
+
+def losing_the_focus(failures, browser, url, calendar_s):
+    lesson = Lesson(browser, url, calendar_s)
+    note_shown = "!document.getElementById('focus-note').hidden"
+    failures.check(not lesson.page.evaluate(note_shown), "the focus note shows at the start")
+    lesson.page.evaluate("document.getElementById('screen').blur()")
+    failures.check(lesson.page.evaluate(note_shown), "no note once the picture lost the focus")
+    for kind in ("mousePressed", "mouseReleased"):
+        lesson.page.call("Input.dispatchMouseEvent", type=kind, x=5, y=5, button="left",
+                         clickCount=1)
+    failures.check(not lesson.page.evaluate(note_shown), "the note stays after a click")
+    lesson.close()
+
+
+def serve(directory, port):
+    handler = functools.partial(QuietHandler, directory=directory)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def main():
+    web_dir, script_path, screens_dir, out_dir, port = sys.argv[1:6]
+    os.makedirs(out_dir, exist_ok=True)
+    with open(script_path) as file:
+        script = json.load(file)
+    calendar_s = script["calendar_s"]
+    failures = Failures()
+    # The browser first: it is started from a process that has no other threads yet.
+    browser = Browser(os.path.join(out_dir, "chromium.log"))
+    server = serve(web_dir, int(port))
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    try:
+        play_the_script(failures, browser, url, script, screens_dir, out_dir)
+        esc_at_the_title(failures, browser, url, calendar_s)
+        keys_during_a_pause(failures, browser, url, script, screens_dir, out_dir)
+        single_file(failures, browser, web_dir, calendar_s, screens_dir, out_dir)
+        scaling(failures, browser, url, calendar_s, screens_dir)
+        losing_the_focus(failures, browser, url, calendar_s)
+    finally:
+        browser.close()
+        server.shutdown()
+    if failures.found:
+        print(f"{len(failures.found)} failed")
+        return 1
+    print("the page plays the lesson as the desktop does")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
