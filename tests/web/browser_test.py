@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 """The lesson in a real browser: Debian's headless Chromium plays the page in build-web/web/
 with the learner's script of the README's screens, and the canvas must match each committed
-screen pixel for pixel. Then: Esc at the title ends the lesson and the page says so; keys typed
-during a pause reach the next reads; the single file opens from file://; the picture is scaled
-by whole numbers, crisp, whatever the page's size.
+screen pixel for pixel. Then: Esc at the title ends the lesson and the page says so, as it says
+what is wrong with a damaged map; keys typed during a pause reach the next reads; the single
+file opens from file://; the picture is scaled by whole numbers, crisp, whatever the page's
+size; the page says how to give the picture the keyboard back.
 
     browser_test.py WEB_DIR SCRIPT_JSON SCREENS_DIR OUT_DIR PORT
 
@@ -18,7 +19,10 @@ import http.server
 import io
 import json
 import os
+import re
+import shutil
 import sys
+import tempfile
 import threading
 
 from PIL import Image
@@ -183,6 +187,26 @@ def esc_at_the_title(failures, browser, url, calendar_s):
     lesson.close()
 
 
+def a_damaged_map(failures, browser, url, calendar_s):
+    """A map wider than the screen: after the title the page says so in the desktop's words."""
+    lesson = Lesson(browser, url, calendar_s)
+    lesson.type("t")
+    ending = lesson.ending()
+    failures.check(ending == "mworld3.bgi: the picture is wider than the screen",
+                   f"after a damaged map the page says {ending!r}")
+    lesson.close()
+
+
+def damage_the_map(web_dir, into_dir):
+    """A copy of the page whose packed map says it is 32768 pixels wide."""
+    shutil.copytree(web_dir, into_dir)
+    with open(os.path.join(web_dir, "continents.js")) as script:
+        start = int(re.search(r'"/data/mworld3.bgi","start":(\d+)', script.read()).group(1))
+    with open(os.path.join(into_dir, "continents.data"), "r+b") as data:
+        data.seek(start + 19)
+        data.write(b"\xff\x7f")
+
+
 def keys_during_a_pause(failures, browser, url, script, screens_dir, out_dir):
     """The tour's four keys, typed while the first label's pause is still running, are read by
     the tour once the labels are done: Africa lights up as in the tour's screen."""
@@ -252,6 +276,7 @@ def losing_the_focus(failures, browser, url, calendar_s):
 
 
 def serve(directory, port):
+    """Serves directory on 127.0.0.1, on any free port when port is 0."""
     handler = functools.partial(QuietHandler, directory=directory)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -270,13 +295,19 @@ def main():
         script = json.load(file)
     calendar_s = script["calendar_s"]
     failures = Failures()
+    # The page as built, and a copy with a damaged map beside it.
+    served = tempfile.mkdtemp(prefix="continents-served-")
+    os.symlink(os.path.abspath(web_dir), os.path.join(served, "page"))
+    damage_the_map(web_dir, os.path.join(served, "damaged"))
     # The browser first: it is started from a process that has no other threads yet.
     browser = Browser(os.path.join(out_dir, "chromium.log"))
-    server = serve(web_dir, int(port))
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    server = serve(served, int(port))
+    site = f"http://127.0.0.1:{server.server_address[1]}"
+    url = site + "/page/index.html"
     try:
         play_the_script(failures, browser, url, script, screens_dir, out_dir)
         esc_at_the_title(failures, browser, url, calendar_s)
+        a_damaged_map(failures, browser, site + "/damaged/index.html", calendar_s)
         keys_during_a_pause(failures, browser, url, script, screens_dir, out_dir)
         single_file(failures, browser, web_dir, calendar_s, screens_dir, out_dir)
         scaling(failures, browser, url, calendar_s, screens_dir)
@@ -284,6 +315,7 @@ def main():
     finally:
         browser.close()
         server.shutdown()
+        shutil.rmtree(served)
     if failures.found:
         print(f"{len(failures.found)} failed")
         return 1
