@@ -4,6 +4,11 @@
 # index.html with continents.js, continents.wasm and continents.data, to serve as they are, and
 # continents.html, the whole lesson in one file that opens from file:// as well.
 
+# The page is downloaded every time it is opened: Release is built for size, with link-time
+# optimisation, the smaller allocator, and the wait's stack switching kept to direct calls
+# (docs/web.md).
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+
 # end_program throws; -fwasm-exceptions does not survive ASYNCIFY's rewriting.
 set(web_exceptions -fexceptions)
 target_compile_options(continents_core PRIVATE ${web_exceptions})
@@ -31,6 +36,10 @@ set(page_template ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
 set(web_link_options
   ${web_exceptions}
   -sASYNCIFY=1 -sASYNCIFY_IMPORTS=['page_wait']
+  # No call on the way from main to a wait goes through a function pointer; the browser test
+  # passes every wait of the lesson.
+  -sASYNCIFY_IGNORE_INDIRECT=1
+  -sMALLOC=emmalloc
   "SHELL:--js-library ${page_library}"
   # main's return reaches the page's onExit.
   -sEXIT_RUNTIME=1
