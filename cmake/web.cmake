@@ -80,3 +80,10 @@ string(REPLACE "{{{ SCRIPT }}}" "<script async src=\"continents.js\"></script>" 
 file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                                                           ${page_template})
+
+# The browser test (tests/web/): Debian's python, for its python3-pil.
+if(BUILD_TESTING)
+  add_test(NAME page_in_chromium
+           COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/browser_test.py ${web_dir}
+                   ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test)
+endif()

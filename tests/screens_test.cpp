@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "lesson_harness.h"
 #include "lesson_pictures.h"
 #include "picture_difference.h"
 #include "platform/screen.h"
+#include "script_json.h"
 
 // The screens of the README and the package's icons are made by running the lesson; these
 // tests keep the committed files true to what it shows now.
@@ -39,6 +42,16 @@ TEST(lesson_pictures_test, committed_pictures_are_what_the_lesson_shows_now) {
                       << "\nif the change is meant, rewrite the pictures with: cmake --build "
                          "--preset tests --target screens";
     }
+}
+
+// The web page's browser test plays the committed script and expects the committed pictures.
+TEST(lesson_pictures_test, committed_script_is_the_one_the_pictures_are_made_with) {
+    std::ifstream committed_file(std::string(PICTURES_ROOT_DIR) + "/" + script_json_path);
+    std::stringstream committed;
+    committed << committed_file.rdbuf();
+    EXPECT_EQ(committed.str(), script_json(script_the_lesson()))
+        << "if the change is meant, rewrite the pictures and their script with: cmake --build "
+           "--preset tests --target screens";
 }
 
 TEST(lesson_pictures_test, a_difference_is_named_by_its_first_pixel) {

@@ -7,10 +7,11 @@ what is wrong with a damaged map; keys typed during a pause reach the next reads
 file opens from file://; the picture is scaled by whole numbers, crisp, whatever the page's
 size; the page says how to give the picture the keyboard back.
 
-    browser_test.py WEB_DIR SCRIPT_JSON SCREENS_DIR OUT_DIR PORT
+    browser_test.py WEB_DIR SCREENS_DIR OUT_DIR
 
-SCRIPT_JSON is what `continents_screens --script` writes. The page is served on 127.0.0.1:PORT,
-or on any free port when PORT is 0.
+SCREENS_DIR holds the committed screens and script.json, the learner's script they are made
+with. The page is served on 127.0.0.1, on the port CONTINENTS_WEB_PORT names or else any free
+one.
 Failures are listed and the status is 1; what the canvas showed goes to OUT_DIR."""
 
 import base64
@@ -289,9 +290,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    web_dir, script_path, screens_dir, out_dir, port = sys.argv[1:6]
+    web_dir, screens_dir, out_dir = sys.argv[1:4]
     os.makedirs(out_dir, exist_ok=True)
-    with open(script_path) as file:
+    with open(os.path.join(screens_dir, "script.json")) as file:
         script = json.load(file)
     calendar_s = script["calendar_s"]
     failures = Failures()
@@ -301,7 +302,7 @@ def main():
     damage_the_map(web_dir, os.path.join(served, "damaged"))
     # The browser first: it is started from a process that has no other threads yet.
     browser = Browser(os.path.join(out_dir, "chromium.log"))
-    server = serve(served, int(port))
+    server = serve(served, int(os.environ.get("CONTINENTS_WEB_PORT", "0")))
     site = f"http://127.0.0.1:{server.server_address[1]}"
     url = site + "/page/index.html"
     try:
