@@ -3,8 +3,9 @@
 """The lesson in a real browser: Debian's headless Chromium plays the page in build-web/web/
 with the learner's script of the README's screens, and the canvas must match each committed
 screen pixel for pixel. Then: Esc at the title ends the lesson and the page says so, as it says
-what is wrong with a damaged map; keys typed during a pause reach the next reads; the single
-file opens from file://; the picture is scaled by whole numbers, crisp, whatever the page's
+what is wrong with a damaged map; keys typed during a pause reach the next reads; the page
+keeps the lesson's keys from the browser, and Alt+Enter switches full screen; the single file
+opens from file://; the picture is scaled by whole numbers, crisp, whatever the page's
 size; the page says how to give the picture the keyboard back.
 
     browser_test.py WEB_DIR SCREENS_DIR OUT_DIR
@@ -35,9 +36,12 @@ WIDTH_PX, HEIGHT_PX = 640, 480
 SETTLE_MS = 60_000
 
 # Before the page's own scripts: the calendar at the script's time, so the quiz asks what the
-# script answers, and a promise for each frame that reaches the canvas.
+# script answers, a promise for each frame that reaches the canvas, and a record of the keys
+# that reach the window and whether the page kept them from the browser.
 PAGE_CLOCK_AND_FRAMES = """
 Date.now = () => %d;
+window.keys_seen = [];
+addEventListener('keydown', event => keys_seen.push([event.key, event.defaultPrevented]));
 window.frames_drawn = 0;
 window.frame_waiters = [];
 const put = CanvasRenderingContext2D.prototype.putImageData;
@@ -132,6 +136,13 @@ class Lesson:
         self.page.close()
 
 
+def press(page, key, code, key_code, modifiers=0):
+    """A key without a character, or a chord; modifiers: 1 Alt, 2 Ctrl."""
+    for kind in ("rawKeyDown", "keyUp"):
+        page.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
+                  windowsVirtualKeyCode=key_code, modifiers=modifiers)
+
+
 def key_fields(key):
     if key == "\n":
         return {"key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13, "text": "\r"}
@@ -217,6 +228,39 @@ def keys_during_a_pause(failures, browser, url, script, screens_dir, out_dir):
     lesson.type(script["keys"][1:tour["keys_before"]])
     lesson.settle()
     compare_canvas(failures, lesson, screens_dir, out_dir, "tour")
+    lesson.close()
+
+
+# Keys that the lesson takes, which the browser must not act on while the picture has the focus.
+LESSON_KEYS = [("Tab", "Tab", 9), ("Backspace", "Backspace", 8), ("F1", "F1", 112),
+               ("F5", "F5", 116), ("F12", "F12", 123)]
+
+
+def keys_of_the_page(failures, browser, url, calendar_s, screens_dir, out_dir):
+    """Alt+Enter switches full screen and Ctrl+C stays the browser's, and neither reaches the
+    lesson, still at its title; Tab, the first key it reads, goes on to the map; the browser
+    gets none of the lesson's keys, and the picture keeps the focus."""
+    lesson = Lesson(browser, url, calendar_s)
+    page = lesson.page
+    full_screen = "document.fullscreenElement === document.documentElement"
+    press(page, "Enter", "Enter", 13, modifiers=1)
+    failures.check(page.evaluate(full_screen), "Alt+Enter did not switch to full screen")
+    press(page, "c", "KeyC", 67, modifiers=2)
+    compare_canvas(failures, lesson, screens_dir, out_dir, "title")
+    press(page, "Enter", "Enter", 13, modifiers=1)
+    failures.check(not page.evaluate(full_screen), "Alt+Enter again did not leave full screen")
+    press(page, *LESSON_KEYS[0])
+    lesson.settle()
+    compare_canvas(failures, lesson, screens_dir, out_dir, "map")
+    for key, code, key_code in LESSON_KEYS[1:]:
+        press(page, key, code, key_code)
+    lesson.type(" ")
+    seen = [tuple(key) for key in page.evaluate("keys_seen")]
+    wanted = [("Enter", True), ("c", False), ("Enter", True)]
+    wanted += [(key, True) for key, _, _ in LESSON_KEYS] + [(" ", True)]
+    failures.check(seen == wanted, f"keys and whether the browser was kept from them: {seen}")
+    failures.check(page.evaluate("document.activeElement.id") == "screen",
+                   "the picture lost the focus to the lesson's keys")
     lesson.close()
 
 
@@ -310,6 +354,7 @@ def main():
         esc_at_the_title(failures, browser, url, calendar_s)
         a_damaged_map(failures, browser, site + "/damaged/index.html", calendar_s)
         keys_during_a_pause(failures, browser, url, script, screens_dir, out_dir)
+        keys_of_the_page(failures, browser, url, calendar_s, screens_dir, out_dir)
         single_file(failures, browser, web_dir, calendar_s, screens_dir, out_dir)
         scaling(failures, browser, url, calendar_s, screens_dir)
         losing_the_focus(failures, browser, url, calendar_s)
