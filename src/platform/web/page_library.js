@@ -53,7 +53,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // When main returns after a wait, its status reaches the promise of Asyncify.whenDone and not
-  // exit(); this passes it on, so that the page's onExit hears of every end.
+  // exit(); this passes it on, so that the page's onExit hears of every end. An error thrown
+  // on the way ends the page as a crash.
   $page_watch_for_end__deps: ['$page', '$callUserCallback', 'exit'],
   $page_watch_for_end: function() {
     if (page.watching_for_end)
@@ -61,6 +62,8 @@ mergeInto(LibraryManager.library, {
     page.watching_for_end = true;
     Asyncify.whenDone().then(function(status) {
       callUserCallback(function() { _exit(status); });
+    }, function(error) {
+      abort(error);
     });
   },
 
