@@ -81,6 +81,10 @@ file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                                                           ${page_template})
 
+if(CONTINENTS_BENCH)
+  add_subdirectory(bench/web)
+endif()
+
 # The browser test (tests/web/): Debian's python, for its python3-pil.
 if(BUILD_TESTING)
   add_test(NAME page_in_chromium
