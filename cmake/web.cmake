@@ -12,6 +12,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 # end_program throws; -fwasm-exceptions does not survive ASYNCIFY's rewriting.
 set(web_exceptions -fexceptions)
 target_compile_options(continents_core PRIVATE ${web_exceptions})
+target_compile_options(command_line PRIVATE ${web_exceptions})
 
 # emcc's link step runs helper scripts under node, which finds their modules (Debian's node-acorn)
 # in Debian's node path only when told.
@@ -38,17 +39,18 @@ set(web_link_options
   -sASYNCIFY=1 -sASYNCIFY_IMPORTS=['page_wait']
   # No call on the way from main to a wait goes through a function pointer; the browser test
   # passes every wait of the lesson.
-  -sASYNCIFY_IGNORE_INDIRECT=1
+  -sASYNCIFY_IGNORE_INDIRECT=0
   -sMALLOC=emmalloc
   "SHELL:--js-library ${page_library}"
   # main's return reaches the page's onExit.
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web)
 
-# The data files go in as /data/NAME, which the program's lookup finds as data/ beside it.
+# The data files go in as /NAME, in the current directory, where the program's lookup looks
+# first.
 function(add_page target directory output)
   add_executable(${target} ${CMAKE_SOURCE_DIR}/src/main.cpp)
-  target_link_libraries(${target} PRIVATE continents_core display_web)
+  target_link_libraries(${target} PRIVATE continents_core display_web command_line)
   target_compile_options(${target} PRIVATE ${web_exceptions})
   target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
   add_dependencies(${target} data_files)
@@ -60,7 +62,7 @@ endfunction()
 
 set(packed_data "")
 foreach(name mworld3.bgi futural.jhf)
-  list(APPEND packed_data ${data_dir}/${name}@/data/${name})
+  list(APPEND packed_data ${data_dir}/${name}@/${name})
 endforeach()
 list(TRANSFORM packed_data PREPEND "SHELL:--preload-file " OUTPUT_VARIABLE preloaded)
 list(TRANSFORM packed_data PREPEND "SHELL:--embed-file " OUTPUT_VARIABLE embedded)

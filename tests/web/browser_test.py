@@ -213,7 +213,7 @@ def damage_the_map(web_dir, into_dir):
     """A copy of the page whose packed map says it is 32768 pixels wide."""
     shutil.copytree(web_dir, into_dir)
     with open(os.path.join(web_dir, "continents.js")) as script:
-        start = int(re.search(r'"/data/mworld3.bgi","start":(\d+)', script.read()).group(1))
+        start = int(re.search(r'"/mworld3.bgi","start":(\d+)', script.read()).group(1))
     with open(os.path.join(into_dir, "continents.data"), "r+b") as data:
         data.seek(start + 19)
         data.write(b"\xff\x7f")

@@ -39,6 +39,9 @@ double page_deadline_ms(uint64_t deadline_ms) {
 
 namespace display {
 
+// A page has no command line, and the page around the canvas decides how it shows.
+void choose_window_mode(window_mode /*mode*/) {}
+
 bool open(std::string& reason) {
     if (page_open(named_key_names().c_str()) == 0) {
         reason = "no canvas to draw on";
