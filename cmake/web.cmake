@@ -5,8 +5,8 @@
 # continents.html, the whole lesson in one file that opens from file:// as well.
 
 # The page is downloaded every time it is opened: Release is built for size, with link-time
-# optimisation, the smaller allocator, and the wait's stack switching kept to direct calls
-# (docs/web.md).
+# optimisation, the smaller allocator and ASYNCIFY's rewriting kept to the calls that can reach
+# a wait (docs/web.md).
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 
 # end_program throws; -fwasm-exceptions does not survive ASYNCIFY's rewriting.
@@ -36,10 +36,11 @@ set(page_library ${CMAKE_SOURCE_DIR}/src/platform/web/page_library.js)
 set(page_template ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
 set(web_link_options
   ${web_exceptions}
-  -sASYNCIFY=1 -sASYNCIFY_IMPORTS=['page_wait']
-  # No call on the way from main to a wait goes through a function pointer; the browser test
-  # passes every wait of the lesson.
-  -sASYNCIFY_IGNORE_INDIRECT=0
+  # ASYNCIFY rewrites what can reach page_wait: by direct calls, and through the JavaScript
+  # invoke_ functions that calls inside a try or beside a destructor go through. It takes no
+  # call through a function pointer in the wasm as a way to a wait; the lesson makes none on
+  # its way to one, and the browser test passes every wait it has.
+  -sASYNCIFY=1 -sASYNCIFY_IMPORTS=['page_wait','invoke_*'] -sASYNCIFY_IGNORE_INDIRECT=1
   -sMALLOC=emmalloc
   "SHELL:--js-library ${page_library}"
   # main's return reaches the page's onExit.

@@ -23,6 +23,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import sys
 import tempfile
 import threading
@@ -137,7 +138,7 @@ class Lesson:
 
 
 def press(page, key, code, key_code, modifiers=0):
-    """A key without a character, or a chord; modifiers: 1 Alt, 2 Ctrl."""
+    """A key without a character, or a chord of ALT, CTRL and META."""
     for kind in ("rawKeyDown", "keyUp"):
         page.call("Input.dispatchKeyEvent", type=kind, key=key, code=code,
                   windowsVirtualKeyCode=key_code, modifiers=modifiers)
@@ -234,29 +235,30 @@ def keys_during_a_pause(failures, browser, url, script, screens_dir, out_dir):
 # Keys that the lesson takes, which the browser must not act on while the picture has the focus.
 LESSON_KEYS = [("Tab", "Tab", 9), ("Backspace", "Backspace", 8), ("F1", "F1", 112),
                ("F5", "F5", 116), ("F12", "F12", 123)]
+ALT, CTRL, META = 1, 2, 4
 
 
 def keys_of_the_page(failures, browser, url, calendar_s, screens_dir, out_dir):
-    """Alt+Enter switches full screen and Ctrl+C stays the browser's, and neither reaches the
-    lesson, still at its title; Tab, the first key it reads, goes on to the map; the browser
-    gets none of the lesson's keys, and the picture keeps the focus."""
+    """Alt+Enter switches full screen and Meta+C stays the browser's, and neither reaches the
+    lesson, still at its title; Ctrl+C, a key to the lesson as on the desktop, goes on to the
+    map; the browser gets none of the lesson's keys, and the picture keeps the focus."""
     lesson = Lesson(browser, url, calendar_s)
     page = lesson.page
     full_screen = "document.fullscreenElement === document.documentElement"
-    press(page, "Enter", "Enter", 13, modifiers=1)
+    press(page, "Enter", "Enter", 13, modifiers=ALT)
     failures.check(page.evaluate(full_screen), "Alt+Enter did not switch to full screen")
-    press(page, "c", "KeyC", 67, modifiers=2)
+    press(page, "c", "KeyC", 67, modifiers=META)
     compare_canvas(failures, lesson, screens_dir, out_dir, "title")
-    press(page, "Enter", "Enter", 13, modifiers=1)
+    press(page, "Enter", "Enter", 13, modifiers=ALT)
     failures.check(not page.evaluate(full_screen), "Alt+Enter again did not leave full screen")
-    press(page, *LESSON_KEYS[0])
+    press(page, "c", "KeyC", 67, modifiers=CTRL)
     lesson.settle()
     compare_canvas(failures, lesson, screens_dir, out_dir, "map")
-    for key, code, key_code in LESSON_KEYS[1:]:
+    for key, code, key_code in LESSON_KEYS:
         press(page, key, code, key_code)
     lesson.type(" ")
     seen = [tuple(key) for key in page.evaluate("keys_seen")]
-    wanted = [("Enter", True), ("c", False), ("Enter", True)]
+    wanted = [("Enter", True), ("c", False), ("Enter", True), ("c", True)]
     wanted += [(key, True) for key, _, _ in LESSON_KEYS] + [(" ", True)]
     failures.check(seen == wanted, f"keys and whether the browser was kept from them: {seen}")
     failures.check(page.evaluate("document.activeElement.id") == "screen",
@@ -334,6 +336,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
+    # Ended from outside (ctest's timeout), it still ends its browser and removes its files.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
     web_dir, screens_dir, out_dir = sys.argv[1:4]
     os.makedirs(out_dir, exist_ok=True)
     with open(os.path.join(screens_dir, "script.json")) as file:

@@ -6,12 +6,16 @@ a session of its own with a fresh profile, and close() ends its whole process gr
 import fcntl
 import json
 import os
+import select
 import shutil
 import signal
 import subprocess
 import tempfile
 
 BROWSERS = ["/usr/bin/chromium-headless-shell", "/usr/bin/chromium"]
+# A page stuck in a loop answers nothing; the test fails instead of waiting for ever.
+ANSWER_TIMEOUT_S = 60
+
 # The network is closed and the profile is thrown away: nothing to fetch, sync or update.
 FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -60,6 +64,8 @@ class Browser:
 
     def _receive(self):
         while b"\0" not in self.unread:
+            if not select.select([self.replies], [], [], ANSWER_TIMEOUT_S)[0]:
+                raise RuntimeError(f"Chromium did not answer within {ANSWER_TIMEOUT_S} s")
             chunk = os.read(self.replies, 1 << 20)
             if not chunk:
                 raise RuntimeError("Chromium closed its DevTools pipe")

@@ -21,12 +21,24 @@ uint32_t rgba_of(display::rgb colour) {
     return colour.r | colour.g << 8 | colour.b << 16 | 0xFFu << 24;
 }
 
-display::event event_of_key(int key) {
-    if (key >= 0)
-        return {.type = display::event::kind::text, .code_point = static_cast<char32_t>(key)};
-    if (const auto named = named_key_at(-1 - key))
-        return {.type = display::event::kind::named_key, .named = *named};
-    return {};
+// As the window gives them: the modifiers only with a named key or a letter key.
+display::event event_of_key(const page_key& key) {
+    display::event event;
+    event.repeat = key.repeat != 0;
+    if (key.kind == page_key::text) {
+        event.type = display::event::kind::text;
+        event.code_point = static_cast<char32_t>(key.value);
+        return event;
+    }
+    event.held = {.shift = key.shift != 0, .ctrl = key.ctrl != 0, .alt = key.alt != 0};
+    if (key.kind == page_key::named) {
+        event.type = display::event::kind::named_key;
+        event.named = named_key_at(key.value).value_or(display::key::enter);
+    } else {
+        event.type = display::event::kind::letter_key;
+        event.code_point = static_cast<char32_t>(key.value);
+    }
+    return event;
 }
 
 double page_deadline_ms(uint64_t deadline_ms) {
@@ -53,6 +65,9 @@ bool open(std::string& reason) {
 // The canvas stays, showing the last frame, and keys typed meanwhile wait for the next read.
 void close() {}
 
+// The page is the program's only way to the learner: nothing to give up.
+void release() {}
+
 void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
     static rgba_frame frame;
     std::array<uint32_t, 16> rgba{};
@@ -70,7 +85,9 @@ event wait_event(uint64_t deadline_ms) {
             return {};
         page_wait(page_deadline_ms(deadline_ms));
     }
-    return event_of_key(page_take_key());
+    page_key key{};
+    page_take_key(&key);
+    return event_of_key(key);
 }
 
 uint64_t now_ms() {

@@ -8,7 +8,8 @@ struct key_name {
     display::key named;
 };
 
-// Keypad Enter is "Enter" too.
+// Keypad Enter is "Enter" too, and with NumLock off the keypad's keys are these keys: its 5 is
+// "Clear".
 constexpr key_name key_names[] = {
     {"Enter", display::key::enter},
     {"Escape", display::key::escape},
@@ -36,6 +37,7 @@ constexpr key_name key_names[] = {
     {"PageDown", display::key::page_down},
     {"Insert", display::key::insert},
     {"Delete", display::key::del},
+    {"Clear", display::key::centre},
 };
 
 } // namespace

@@ -11,5 +11,5 @@
 // this list is its index.
 std::string named_key_names();
 
-// The named key at that index of named_key_names(), or nothing past its end.
+// The named key at that index of named_key_names(), or nothing outside it.
 std::optional<display::key> named_key_at(int index);

@@ -6,6 +6,16 @@
 
 #include <cstdint>
 
+// A key as the page took it from keydown; page_library.js writes these fields by their offsets.
+struct page_key {
+    enum kind_code : int32_t { text = 0, named = 1, letter = 2 };
+    int32_t kind;
+    // text: the code point; named: the index in the key names; letter: 'a'–'z'.
+    int32_t value;
+    uint8_t shift, ctrl, alt, repeat;
+};
+static_assert(sizeof(page_key) == 12, "page_library.js writes the fields at 0, 4 and 8 to 11");
+
 extern "C" {
 
 // Takes the page's canvas and starts listening for keys on it. key_names is the DOM names of
@@ -19,9 +29,8 @@ void page_present(const uint32_t* rgba);
 // The keys typed and not yet taken.
 int page_keys_waiting();
 
-// The oldest key typed: a code point (0 or more) for a key that types a character, or
-// -1 - its index in key_names for a named key. Only when page_keys_waiting().
-int page_take_key();
+// Takes the oldest key typed into *key. Only when page_keys_waiting().
+void page_take_key(page_key* key);
 
 // Blocks the program (through ASYNCIFY) until a key is typed or performance.now() reaches
 // deadline_ms; an infinite deadline waits for a key alone. No polling: a key handler or one

@@ -21,17 +21,31 @@ mergeInto(LibraryManager.library, {
       document.documentElement.requestFullscreen().catch(function() {});
   },
 
-  // The key as page_take_key gives it, or null for a key that is not the lesson's. Chords of
-  // Ctrl or Meta stay the browser's; AltGr, which also sets ctrlKey on some systems, types.
+  // The key as page_take_key gives it, or null for a key that is not the lesson's: the same
+  // events as the desktop window's (docs/web.md). AltGr, which sets ctrlKey on some systems,
+  // is no Ctrl or Alt: it types characters. Meta's chords and Ctrl with other characters (the
+  // zoom) stay the browser's.
   $page_key_of__deps: ['$page'],
   $page_key_of: function(event) {
-    if ((event.ctrlKey || event.metaKey) && !event.getModifierState('AltGraph'))
+    if (event.metaKey)
       return null;
-    var characters = Array.from(event.key);
-    if (characters.length === 1)
-      return characters[0].codePointAt(0);
+    var alt_gr = event.getModifierState('AltGraph');
+    var key = {kind: 0, value: 0, shift: event.shiftKey, ctrl: event.ctrlKey && !alt_gr,
+               alt: event.altKey && !alt_gr, repeat: event.repeat};
     var index = page.names.get(event.key);
-    return index === undefined ? null : -1 - index;
+    var characters = Array.from(event.key);
+    if (index !== undefined) {
+      key.kind = 1;
+      key.value = index;
+    } else if (/^[a-z]$/i.test(event.key) && (key.ctrl || key.alt)) {
+      key.kind = 2;
+      key.value = event.key.toLowerCase().charCodeAt(0);
+    } else if (characters.length === 1 && !key.ctrl) {
+      key.value = characters[0].codePointAt(0);
+    } else {
+      return null;
+    }
+    return key;
   },
 
   // Held keys repeat, as on a PC keyboard; a held Alt+Enter switches only once.
@@ -94,9 +108,13 @@ mergeInto(LibraryManager.library, {
     return page.keys.length;
   },
 
+  // The fields of page_key in page.h.
   page_take_key__deps: ['$page'],
-  page_take_key: function() {
-    return page.keys.shift();
+  page_take_key: function(into) {
+    var key = page.keys.shift();
+    HEAP32[into >> 2] = key.kind;
+    HEAP32[(into >> 2) + 1] = key.value;
+    HEAPU8.set([key.shift, key.ctrl, key.alt, key.repeat], into + 8);
   },
 
   page_wait__deps: ['$page', '$page_watch_for_end'],
