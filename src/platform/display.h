@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The seam between the program and a display backend (the SDL2 window or the headless twin
-// used by the tests). It is deliberately narrow: a frame goes out, events and time come in.
-// Nothing above it knows which backend is linked, and nothing above it includes SDL.
+// The seam between the program and a display backend: the SDL2 window, the web page's canvas,
+// or the headless twin used by the tests. It is deliberately narrow: a frame goes out, events
+// and time come in. Nothing above it knows which backend is linked, nothing above it includes
+// SDL, and nothing above it knows that it may run in a page.
 
 #include <array>
 #include <cstdint>
@@ -108,7 +109,8 @@ void present(const uint8_t* indices, const std::array<rgb, 16>& colours);
 // an open, a full-screen switch or a resize.
 event wait_event(uint64_t deadline_ms);
 
-// Milliseconds on the backend's clock: real for the window, virtual for the headless twin.
+// Milliseconds on the backend's clock: real for the window and the page, virtual for the
+// headless twin.
 uint64_t now_ms();
 
 // Calendar time in seconds.
