@@ -27,15 +27,7 @@ sudo=""
 #                        icons' sizes
 needs=(dpkg-dev lintian devscripts appstream appstream-compose desktop-file-utils xvfb xauth
   xdotool imagemagick)
-missing=()
-for package in "${needs[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
-fi
+bash scripts/install-missing "${needs[@]}"
 
 fail() {
   echo "check-package: $*" >&2
