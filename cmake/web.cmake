@@ -88,9 +88,15 @@ if(CONTINENTS_BENCH)
   add_subdirectory(bench/web)
 endif()
 
-# The browser test (tests/web/): Debian's python, for its python3-pil.
+# The browser test (tests/web/): Debian's python, for its python3-pil. Each scenario is a test of
+# its own, page_in_chromium.NAME, so that one failure hides no other.
 if(BUILD_TESTING)
-  add_test(NAME page_in_chromium
-           COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/browser_test.py ${web_dir}
-                   ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test)
+  set(browser_scenarios script esc_at_title damaged_map keys_during_pause keys_of_the_page
+                        single_file scaling losing_focus)
+  foreach(scenario ${browser_scenarios})
+    add_test(NAME page_in_chromium.${scenario}
+             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/browser_test.py ${web_dir}
+                     ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
+                     ${scenario})
+  endforeach()
 endif()

@@ -8,12 +8,13 @@ keeps the lesson's keys from the browser, and Alt+Enter switches full screen; th
 opens from file://; the picture is scaled by whole numbers, crisp, whatever the page's
 size; the page says how to give the picture the keyboard back.
 
-    browser_test.py WEB_DIR SCREENS_DIR OUT_DIR
+    browser_test.py WEB_DIR SCREENS_DIR OUT_DIR SCENARIO
 
-SCREENS_DIR holds the committed screens and script.json, the learner's script they are made
-with. The page is served on 127.0.0.1, on the port CONTINENTS_WEB_PORT names or else any free
-one.
-Failures are listed and the status is 1; what the canvas showed goes to OUT_DIR."""
+SCENARIO is one of SCENARIOS below; each is a test of its own, with a browser of its own, so
+that one failure hides no other. SCREENS_DIR holds the committed screens and script.json, the
+learner's script they are made with. The page is served on 127.0.0.1, on the port
+CONTINENTS_WEB_PORT names or else any free one.
+Failures are listed and the status is 1; what the canvas showed goes to OUT_DIR/SCENARIO."""
 
 import base64
 import functools
@@ -163,13 +164,14 @@ def compare_canvas(failures, lesson, screens_dir, out_dir, name):
     failures.check(difference is None, f"screen {name}: {difference}")
 
 
-def play_the_script(failures, browser, url, script, screens_dir, out_dir):
+def play_the_script(failures, run):
     """The script of the README's screens: at each shot the canvas is the committed screen.
 
     A key shot falls at the key read after its keys, once the pauses before it have passed. A
     pause shot falls at the first pause after its last key: the keys before that one are read
     first, then the last one starts the pause, and the clock stays stopped in it."""
-    lesson = Lesson(browser, url, script["calendar_s"])
+    script, screens_dir, out_dir = run.script, run.screens_dir, run.out_dir
+    lesson = Lesson(run.browser, run.url, run.calendar_s)
     keys = script["keys"]
     typed = 0
     for shot in script["shots"]:
@@ -190,8 +192,8 @@ def play_the_script(failures, browser, url, script, screens_dir, out_dir):
     lesson.close()
 
 
-def esc_at_the_title(failures, browser, url, calendar_s):
-    lesson = Lesson(browser, url, calendar_s)
+def esc_at_the_title(failures, run):
+    lesson = Lesson(run.browser, run.url, run.calendar_s)
     lesson.type("\x1b")
     ending = lesson.ending()
     failures.check(ending == "The lesson has ended.", f"after Esc at the title: {ending!r}")
@@ -200,9 +202,9 @@ def esc_at_the_title(failures, browser, url, calendar_s):
     lesson.close()
 
 
-def a_damaged_map(failures, browser, url, calendar_s):
+def a_damaged_map(failures, run):
     """A map wider than the screen: after the title the page says so in the desktop's words."""
-    lesson = Lesson(browser, url, calendar_s)
+    lesson = Lesson(run.browser, run.damaged_url, run.calendar_s)
     lesson.type("t")
     ending = lesson.ending()
     failures.check(ending == "mworld3.bgi: the picture is wider than the screen",
@@ -220,15 +222,16 @@ def damage_the_map(web_dir, into_dir):
         data.write(b"\xff\x7f")
 
 
-def keys_during_a_pause(failures, browser, url, script, screens_dir, out_dir):
+def keys_during_a_pause(failures, run):
     """The tour's four keys, typed while the first label's pause is still running, are read by
     the tour once the labels are done: Africa lights up as in the tour's screen."""
-    lesson = Lesson(browser, url, script["calendar_s"])
+    script = run.script
+    lesson = Lesson(run.browser, run.url, run.calendar_s)
     tour = next(shot for shot in script["shots"] if shot["name"] == "tour")
     lesson.type(script["keys"][0])
     lesson.type(script["keys"][1:tour["keys_before"]])
     lesson.settle()
-    compare_canvas(failures, lesson, screens_dir, out_dir, "tour")
+    compare_canvas(failures, lesson, run.screens_dir, run.out_dir, "tour")
     lesson.close()
 
 
@@ -238,11 +241,12 @@ LESSON_KEYS = [("Tab", "Tab", 9), ("Backspace", "Backspace", 8), ("F1", "F1", 11
 ALT, CTRL, META = 1, 2, 4
 
 
-def keys_of_the_page(failures, browser, url, calendar_s, screens_dir, out_dir):
+def keys_of_the_page(failures, run):
     """Alt+Enter switches full screen and Meta+C stays the browser's, and neither reaches the
     lesson, still at its title; Ctrl+C, a key to the lesson as on the desktop, goes on to the
     map; the browser gets none of the lesson's keys, and the picture keeps the focus."""
-    lesson = Lesson(browser, url, calendar_s)
+    screens_dir, out_dir = run.screens_dir, run.out_dir
+    lesson = Lesson(run.browser, run.url, run.calendar_s)
     page = lesson.page
     full_screen = "document.fullscreenElement === document.documentElement"
     press(page, "Enter", "Enter", 13, modifiers=ALT)
@@ -266,10 +270,10 @@ def keys_of_the_page(failures, browser, url, calendar_s, screens_dir, out_dir):
     lesson.close()
 
 
-def single_file(failures, browser, web_dir, calendar_s, screens_dir, out_dir):
-    url = "file://" + os.path.abspath(os.path.join(web_dir, "continents.html"))
-    lesson = Lesson(browser, url, calendar_s)
-    compare_canvas(failures, lesson, screens_dir, out_dir, "title")
+def single_file(failures, run):
+    url = "file://" + os.path.abspath(os.path.join(run.web_dir, "continents.html"))
+    lesson = Lesson(run.browser, url, run.calendar_s)
+    compare_canvas(failures, lesson, run.screens_dir, run.out_dir, "title")
     lesson.close()
 
 
@@ -292,9 +296,9 @@ def expected_page(title, width_px, height_px, scale, left_px, top_px):
     return page
 
 
-def scaling(failures, browser, url, calendar_s, screens_dir):
-    lesson = Lesson(browser, url, calendar_s)
-    with Image.open(os.path.join(screens_dir, "title.png")) as title:
+def scaling(failures, run):
+    lesson = Lesson(run.browser, run.url, run.calendar_s)
+    with Image.open(os.path.join(run.screens_dir, "title.png")) as title:
         title = title.convert("RGB")
     for width, height, ratio, scale, left_px, top_px in PAGE_SIZES:
         row = f"page {width}x{height} at {ratio} device pixels a CSS pixel"
@@ -309,8 +313,8 @@ def scaling(failures, browser, url, calendar_s, screens_dir):
     lesson.close()
 
 
-def losing_the_focus(failures, browser, url, calendar_s):
-    lesson = Lesson(browser, url, calendar_s)
+def losing_the_focus(failures, run):
+    lesson = Lesson(run.browser, run.url, run.calendar_s)
     note_shown = "!document.getElementById('focus-note').hidden"
     failures.check(not lesson.page.evaluate(note_shown), "the focus note shows at the start")
     lesson.page.evaluate("document.getElementById('screen').blur()")
@@ -335,14 +339,44 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Run:
+    """What every scenario is given: the page's addresses, the learner's script, where the
+    committed screens are and where its own findings go."""
+
+    def __init__(self, browser, site, web_dir, script, screens_dir, out_dir):
+        self.browser = browser
+        self.url = site + "/page/index.html"
+        self.damaged_url = site + "/damaged/index.html"
+        self.web_dir = web_dir
+        self.script = script
+        self.calendar_s = script["calendar_s"]
+        self.screens_dir = screens_dir
+        self.out_dir = out_dir
+
+
+SCENARIOS = {
+    "script": play_the_script,
+    "esc_at_title": esc_at_the_title,
+    "damaged_map": a_damaged_map,
+    "keys_during_pause": keys_during_a_pause,
+    "keys_of_the_page": keys_of_the_page,
+    "single_file": single_file,
+    "scaling": scaling,
+    "losing_focus": losing_the_focus,
+}
+
+
 def main():
     # Ended from outside (ctest's timeout), it still ends its browser and removes its files.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
-    web_dir, screens_dir, out_dir = sys.argv[1:4]
+    web_dir, screens_dir, out_dir, scenario = sys.argv[1:5]
+    if scenario not in SCENARIOS:
+        print(f"no scenario {scenario!r}; there are: {' '.join(SCENARIOS)}")
+        return 2
+    out_dir = os.path.join(out_dir, scenario)
     os.makedirs(out_dir, exist_ok=True)
     with open(os.path.join(screens_dir, "script.json")) as file:
         script = json.load(file)
-    calendar_s = script["calendar_s"]
     failures = Failures()
     # The page as built, and a copy with a damaged map beside it.
     served = tempfile.mkdtemp(prefix="continents-served-")
@@ -352,24 +386,16 @@ def main():
     browser = Browser(os.path.join(out_dir, "chromium.log"))
     server = serve(served, int(os.environ.get("CONTINENTS_WEB_PORT", "0")))
     site = f"http://127.0.0.1:{server.server_address[1]}"
-    url = site + "/page/index.html"
     try:
-        play_the_script(failures, browser, url, script, screens_dir, out_dir)
-        esc_at_the_title(failures, browser, url, calendar_s)
-        a_damaged_map(failures, browser, site + "/damaged/index.html", calendar_s)
-        keys_during_a_pause(failures, browser, url, script, screens_dir, out_dir)
-        keys_of_the_page(failures, browser, url, calendar_s, screens_dir, out_dir)
-        single_file(failures, browser, web_dir, calendar_s, screens_dir, out_dir)
-        scaling(failures, browser, url, calendar_s, screens_dir)
-        losing_the_focus(failures, browser, url, calendar_s)
+        SCENARIOS[scenario](failures, Run(browser, site, web_dir, script, screens_dir, out_dir))
     finally:
         browser.close()
         server.shutdown()
         shutil.rmtree(served)
     if failures.found:
-        print(f"{len(failures.found)} failed")
+        print(f"{scenario}: {len(failures.found)} failed")
         return 1
-    print("the page plays the lesson as the desktop does")
+    print(f"{scenario}: the page plays the lesson as the desktop does")
     return 0
 
 
