@@ -13,8 +13,10 @@
 
 namespace {
 
+// Why the last start of graphics failed; empty when none failed since they were last closed.
+// Closing only empties it, which never allocates: graphics close also when memory has run out.
 std::string& last_start_error() {
-    static std::string reason = "graphics not initialized";
+    static std::string reason;
     return reason;
 }
 
@@ -28,7 +30,9 @@ graphics_settings& settings() {
 void require_graphics() {
     if (screen().graphics_on)
         return;
-    std::fprintf(stderr, "graphics error: %s\n", last_start_error().c_str());
+    const std::string& reason = last_start_error();
+    std::fprintf(stderr, "graphics error: %s\n",
+                 reason.empty() ? "graphics not initialized" : reason.c_str());
     end_program(255);
 }
 
@@ -60,7 +64,7 @@ void closegraph() {
         return;
     display::close();
     screen().graphics_on = false;
-    last_start_error() = "graphics not initialized";
+    last_start_error().clear();
 }
 
 void clearviewport() {

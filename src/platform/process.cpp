@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -53,6 +54,14 @@ int run_to_end(void (*body)()) {
         return out_of_memory_status;
     }
     return 0;
+}
+
+void open_standard_streams() {
+    // open takes the lowest free descriptor: the closed stream's own, as those below it are
+    // open by then. Without /dev/null the stream stays closed; there is nothing better to do.
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream)
+        if (fcntl(stream, F_GETFD) == -1)
+            open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
 }
 
 void install_signal_endings() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display.h"
+#include "sdl/unseen_display.h"
 #include "support/allocation_watch.h"
 
 // Out of memory, the program closes graphics before it ends and gives the window up before it
@@ -11,7 +12,7 @@
 namespace {
 
 TEST(sdl_close, closing_the_window_allocates_nothing) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    use_unseen_display();
     std::string reason;
     ASSERT_TRUE(display::open(reason)) << reason;
     allocation_watch& watch = watched_allocations();

@@ -8,6 +8,7 @@
 #include "platform/key_queue.h"
 #include "platform/process.h"
 #include "platform/sdl/sdl_display.h"
+#include "sdl/unseen_display.h"
 
 // The real backend under SDL's offscreen driver: SDL events in, key codes out of the console,
 // and the window surface read back.
@@ -17,7 +18,7 @@ namespace {
 class sdl_window : public testing::Test {
   protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        use_unseen_display();
         discard_keys();
         std::string reason;
         ASSERT_TRUE(display::open(reason)) << reason;

@@ -51,11 +51,21 @@ std::optional<display::event> take_in_window_event(const SDL_WindowEvent& window
 }
 
 void queue_text(const char* utf8, bool repeat) {
-    for (char32_t code_point : decode_utf8(utf8)) {
-        display::event event = event_of(display::event::kind::text, repeat);
-        event.code_point = code_point;
-        typing().pending.push_back(event);
-    }
+    sdl_typing& typed = typing();
+    SDL_strlcpy(typed.text, utf8, sizeof typed.text);
+    typed.untaken = typed.text;
+    typed.repeat = repeat;
+}
+
+// The next character of the text typed last, if any is left.
+std::optional<display::event> take_typed_character() {
+    sdl_typing& typed = typing();
+    const auto code_point = take_code_point(typed.untaken);
+    if (!code_point)
+        return std::nullopt;
+    display::event event = event_of(display::event::kind::text, typed.repeat);
+    event.code_point = *code_point;
+    return event;
 }
 
 // The text that a key typed, when it is the next event: SDL queues it right behind the key's
@@ -143,7 +153,7 @@ void ignore_unused_events() {
 
 namespace {
 
-// Made at start-up, not at its first use: release must not allocate, and may come first.
+// Made at start-up, not at its first use, and without allocating: release may come first.
 sdl_typing typed_ahead;
 
 } // namespace
@@ -155,13 +165,9 @@ sdl_typing& typing() {
 namespace display {
 
 event wait_event(uint64_t deadline_ms) {
-    std::deque<event>& pending = typing().pending;
     for (;;) {
-        if (!pending.empty()) {
-            const event next = pending.front();
-            pending.pop_front();
-            return next;
-        }
+        if (const auto character = take_typed_character())
+            return *character;
         SDL_Event sdl_event;
         if (!next_sdl_event(sdl_event, deadline_ms)) {
             // An endless wait only fails when SDL has lost the window.

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <string_view>
 
 #include "platform/display.h"
 #include "platform/graphics.h"
@@ -21,10 +21,13 @@ struct sdl_display {
     std::array<display::rgb, 16> colours{};
 };
 
-// What the user typed, kept apart from the window so that it outlives a close and an open.
+// What the user typed, kept apart from the window so that it outlives a close and an open. It
+// is held in place: nothing in the window's waits allocates, and nothing before main.
 struct sdl_typing {
-    // The characters of one typed text, handed out one per wait.
-    std::deque<display::event> pending;
+    // The rest of one typed text, whose characters are handed out one per wait.
+    char text[SDL_TEXTINPUTEVENT_TEXT_SIZE] = "";
+    std::string_view untaken;
+    bool repeat = false;
 };
 
 sdl_display& sdl_state();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <optional>
 #include <string>
 
 #include "platform/sdl/frame_drawing.h"
@@ -18,13 +19,28 @@ SDL_Point windowed_size_px() {
     return {screen_width_px * scale, screen_height_px * scale};
 }
 
-// With no display to reach, SDL falls back to drivers that draw into memory; the program would
-// then wait for keys nobody can type. They count only when asked for by name, as the tests do.
-bool is_display_missing() {
+// SDL's reason for its last failure; SDL gives none when it had no memory to record it.
+std::string sdl_failure() {
+    const char* reason = SDL_GetError();
+    return reason && *reason ? reason : "SDL gave no reason";
+}
+
+// SDL's video drivers that draw into memory only: the program would wait there for keys that
+// nobody can type. With no display to reach, SDL falls back to them by itself; a user's
+// environment may also name them. Only the tests want them, and say so.
+std::optional<std::string> unseen_display_fault() {
     const char* driver = SDL_GetCurrentVideoDriver();
+    const bool in_memory =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (!in_memory)
+        return std::nullopt;
+    const char* unseen_wanted = SDL_getenv("CONTINENTS_UNSEEN_DISPLAY");
+    if (unseen_wanted && SDL_strcmp(unseen_wanted, "1") == 0)
+        return std::nullopt;
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const bool in_memory = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
-    return in_memory && (!requested || SDL_strcasecmp(driver, requested) != 0);
+    if (!requested || SDL_strcasecmp(driver, requested) != 0)
+        return "no display found";
+    return std::string("the display of SDL's \"") + driver + "\" driver cannot be seen";
 }
 
 bool is_full_screen(SDL_Window* window) {
@@ -96,18 +112,18 @@ bool has_drawable_surface(SDL_Window* window, std::string& reason) {
     if (surface && can_draw_frame(surface->format))
         return true;
     reason = std::string("the picture cannot be shown on this display (") +
-             (surface ? SDL_GetPixelFormatName(surface->format->format) : SDL_GetError()) + ")";
+             (surface ? SDL_GetPixelFormatName(surface->format->format) : sdl_failure()) + ")";
     return false;
 }
 
 // SDL with its video started; false with the reason when there is no display to reach.
 bool start_video(std::string& reason) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        reason = SDL_GetError();
+        reason = sdl_failure();
         return false;
     }
-    if (is_display_missing()) {
-        reason = "no display found";
+    if (const auto fault = unseen_display_fault()) {
+        reason = *fault;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -127,7 +143,7 @@ SDL_Window* open_window_that_shows(std::string& reason) {
             return nullptr;
         SDL_Window* window = create_window();
         if (!window) {
-            reason = SDL_GetError();
+            reason = sdl_failure();
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return nullptr;
         }
@@ -206,7 +222,7 @@ void release() {
     // Without allocating: the terminal is read also when memory has run out. The next open
     // starts the state afresh.
     state.window = nullptr;
-    typing().pending.clear();
+    typing().untaken = {};
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
