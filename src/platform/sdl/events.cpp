@@ -138,8 +138,8 @@ std::optional<display::event> take_in(const SDL_Event& event) {
 bool next_sdl_event(SDL_Event& event, uint64_t deadline_ms) {
     if (deadline_ms == display::wait_forever)
         return SDL_WaitEvent(&event) == 1;
-    const uint64_t now_ms = SDL_GetTicks64();
-    const uint64_t left_ms = deadline_ms > now_ms ? deadline_ms - now_ms : 0;
+    const uint64_t clock_ms = display::now_ms();
+    const uint64_t left_ms = deadline_ms > clock_ms ? deadline_ms - clock_ms : 0;
     return SDL_WaitEventTimeout(&event, static_cast<int>(std::min<uint64_t>(left_ms, INT_MAX))) ==
            1;
 }
@@ -153,8 +153,9 @@ void ignore_unused_events() {
 
 namespace {
 
-// Made at start-up, not at its first use, and without allocating: release may come first.
-sdl_typing typed_ahead;
+// Made before main by the compiler, not at its first use: nothing runs before main, and
+// release, which may come first, must not allocate.
+constinit sdl_typing typed_ahead;
 
 } // namespace
 
@@ -173,7 +174,7 @@ event wait_event(uint64_t deadline_ms) {
             // An endless wait only fails when SDL has lost the window.
             if (deadline_ms == wait_forever)
                 return close_event();
-            if (SDL_GetTicks64() >= deadline_ms)
+            if (now_ms() >= deadline_ms)
                 return {};
             continue;
         }
