@@ -9,12 +9,12 @@
 #include <cstring>
 
 #include "continents/continent_table.h"
-#include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "platform/bitmap_fonts.h"
 #include "platform/console.h"
 #include "platform/key_queue.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 

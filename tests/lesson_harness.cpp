@@ -5,10 +5,10 @@
 
 #include "continents/continent_table.h"
 #include "flow/run_sequence.h"
-#include "flow/run_state.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 #include "flow/run_sequence.h"
 
 #include "continents/tour.h"
-#include "flow/print_at.h"
-#include "flow/prompts.h"
-#include "flow/run_state.h"
 #include "flow/title.h"
 #include "map/show_map.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
 #include "quiz/quiz.h"
 #include "quiz/results.h"
+#include "shared/print_at.h"
+#include "shared/prompts.h"
+#include "shared/run_state.h"
 
 void record_start_time() {
     start_seed = static_cast<int16_t>(calendar_time_s() & 0xFFFF);
