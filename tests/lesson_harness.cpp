@@ -58,7 +58,7 @@ int run_whole_lesson() {
     closegraph();
     reset_run_state();
     record_start_time();
-    return run_to_end(run_sequence);
+    return run_lesson();
 }
 
 int count_pixels(int colour, int left, int top, int right, int bottom) {

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "flow/run_sequence.h"
 
+#include <cstdio>
+#include <new>
+
 #include "continents/tour.h"
 #include "flow/title.h"
 #include "map/show_map.h"
 #include "platform/graphics.h"
+#include "platform/process.h"
 #include "platform/timing.h"
 #include "quiz/quiz.h"
 #include "quiz/results.h"
@@ -56,4 +60,17 @@ void run_sequence() {
     offer_replay();
     clearviewport();
     closegraph();
+}
+
+int run_lesson() {
+    try {
+        run_sequence();
+    } catch (const program_end& end) {
+        return end.status;
+    } catch (const std::bad_alloc&) {
+        closegraph();
+        std::fputs("out of memory\n", stderr);
+        return out_of_memory_status;
+    }
+    return 0;
 }
