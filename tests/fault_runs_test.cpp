@@ -283,10 +283,10 @@ TEST_F(fault_runs_test, lesson_runs_to_its_end_without_a_usable_stroked_font) {
     };
     for (const font_row& f : fonts) {
         SCOPED_TRACE(f.font_file);
+        start_fresh_run();
         own_data_directory data;
         if (f.text)
             std::ofstream(data.directory / "futural.jhf", std::ios::binary) << *f.text;
-        start_fresh_run();
         std::vector<std::vector<size_t>> covered;
         for (const text_row& t : texts)
             covered.push_back(pixels_of_text(t.font, t.size, t.x, t.y, t.shown));

@@ -56,9 +56,6 @@ void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
 }
 
 void closegraph() {
-    if (!screen().graphics_on)
-        return;
-    display::close();
     screen().graphics_on = false;
     last_start_error() = "graphics not initialized";
 }
