@@ -9,6 +9,7 @@
 #include "lesson_harness.h"
 #include "lesson_pictures.h"
 #include "picture_difference.h"
+#include "platform/graphics.h"
 #include "platform/screen.h"
 #include "script_json.h"
 

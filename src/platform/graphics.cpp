@@ -11,6 +11,10 @@
 #include "platform/screen.h"
 #include "platform/stroked_font.h"
 
+// The screen is what goes to the display, as one frame.
+static_assert(screen_width_px == display::frame_width_px &&
+              screen_height_px == display::frame_height_px);
+
 namespace {
 
 std::string& last_start_error() {
