@@ -3,7 +3,7 @@
 // Ending the run. The program can end from deep inside a wait; end_program unwinds to main,
 // which returns the status, so the tests can run the program and observe how it ended.
 //
-// The endings by signal and by lack of memory are listed in the README's exit statuses.
+// The endings by signal and by lack of memory are listed with the exit statuses in docs/usage.md.
 
 struct program_end {
     int status;
