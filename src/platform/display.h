@@ -20,7 +20,8 @@ struct rgb {
 };
 
 // Keys that carry no character. The console turns them into key codes. The keypad's keys with
-// NumLock off are these keys too: keypad 8 is up, keypad 5 is centre.
+// NumLock off are these keys too: keypad 8 is up, keypad 5 is centre. A new key goes last, and
+// key_count counts from it.
 enum class key : uint8_t {
     enter,
     escape,
@@ -50,6 +51,7 @@ enum class key : uint8_t {
     del,
     centre, // the keypad's 5
 };
+inline constexpr int key_count = static_cast<int>(key::centre) + 1;
 
 // Shift, Ctrl and Alt held with a key. Alt is the left Alt key: the right one is AltGr on many
 // keyboards, and types characters.
