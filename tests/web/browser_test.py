@@ -130,7 +130,12 @@ class Lesson:
         return self.page.evaluate(ENDING_TEXT)
 
     def screenshot(self):
+        """The page as shown. Taken only where the lesson waits for a key, as no timer of its
+        is due there: Chromium draws no new frame while the clock is stopped, and a screenshot
+        waits for one, so the clock runs while it is taken."""
+        self.page.call("Emulation.setVirtualTimePolicy", policy="advance")
         png = base64.b64decode(self.page.call("Page.captureScreenshot", format="png")["data"])
+        self.page.call("Emulation.setVirtualTimePolicy", policy="pause")
         with Image.open(io.BytesIO(png)) as image:
             return image.convert("RGB")
 
