@@ -99,4 +99,11 @@ if(BUILD_TESTING)
                      ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
                      ${scenario})
   endforeach()
+  # The screens of the learner's script in Firefox and WebKit too (tests/web/engines.py).
+  foreach(engine firefox webkit)
+    add_test(NAME page_in_${engine}.script
+             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/engines.py ${engine}
+                     ${web_dir} ${CMAKE_SOURCE_DIR}/docs/screens
+                     ${CMAKE_BINARY_DIR}/browser-test script)
+  endforeach()
 endif()

@@ -171,7 +171,7 @@ def play_the_script(failures, run):
     pause shot falls at the first pause after its last key: the keys before that one are read
     first, then the last one starts the pause, and the clock stays stopped in it."""
     script, screens_dir, out_dir = run.script, run.screens_dir, run.out_dir
-    lesson = Lesson(run.browser, run.url, run.calendar_s)
+    lesson = run.open_lesson(run.url)
     keys = script["keys"]
     typed = 0
     for shot in script["shots"]:
@@ -352,6 +352,9 @@ class Run:
         self.calendar_s = script["calendar_s"]
         self.screens_dir = screens_dir
         self.out_dir = out_dir
+
+    def open_lesson(self, url):
+        return Lesson(self.browser, url, self.calendar_s)
 
 
 SCENARIOS = {
