@@ -27,10 +27,17 @@ from PIL import Image
 
 import browser_test
 from firefox_bidi import Firefox
+from webdriver_shared import chord_actions, click_actions, key_actions
 from webkit_webdriver import WebKit
 
 ENGINES = {"firefox": Firefox, "webkit": WebKit}
-SCENARIOS = {"script": browser_test.play_the_script}
+SCENARIOS = {
+    "script": browser_test.play_the_script,
+    # Headless Firefox never has the focus (document.hasFocus() stays false): no full screen, no
+    # focus line there.
+    "keys_of_the_page": browser_test.keys_of_the_page,
+    "losing_focus": browser_test.losing_the_focus,
+}
 
 PAGE_CLOCK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_clock.js")
 
@@ -47,7 +54,14 @@ class ClockedLesson:
 
     def type(self, keys):
         if keys:
-            self.page.type(keys)
+            self.page.perform([key_actions(keys)])
+
+    def press(self, key, code, key_code, modifiers=0):
+        """key with the modifiers held; code and key_code are DevTools' and go unused."""
+        self.page.perform([chord_actions(key, modifiers)])
+
+    def click(self, x_px, y_px):
+        self.page.perform([click_actions(x_px, y_px)])
 
     def settle(self):
         """Moves the clock on until every pause before the lesson's next key read has passed."""

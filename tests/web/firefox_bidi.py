@@ -14,7 +14,7 @@ import tempfile
 
 import websocket
 
-from webdriver_shared import ANSWER_TIMEOUT_S, key_actions, wait_for
+from webdriver_shared import ANSWER_TIMEOUT_S, wait_for
 
 BINARY = "/usr/bin/firefox-esr"
 
@@ -134,9 +134,9 @@ class Tab:
             raise RuntimeError(f"{expression}: {details.get('text')}")
         return remote_value(reply["result"])
 
-    def type(self, keys):
-        self.browser.call("input.performActions", context=self.context,
-                          actions=[key_actions(keys)])
+    def perform(self, actions):
+        """WebDriver's input actions, a list of their sources."""
+        self.browser.call("input.performActions", context=self.context, actions=actions)
 
     def screenshot_png(self):
         reply = self.browser.call("browsingContext.captureScreenshot", context=self.context)

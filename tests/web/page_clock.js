@@ -3,7 +3,8 @@
 // (tests/web/engines.py). The page's clocks become the test's: the calendar stays at the
 // script's time, so that the quiz asks what the script answers; performance.now() and the
 // timers stand still until lesson_clock.advance moves them, so that a pause passes at once and
-// a shot taken inside one is always the same. Also a promise for the first frame that reaches
+// a shot taken inside one is always the same. Also a record of the keys that reach the window
+// and whether the page kept them from the browser, a promise for the first frame that reaches
 // the canvas, and a record of the errors that reach the page's top, as a classic WebDriver has
 // no log.
 //
@@ -56,6 +57,15 @@
       now_ms = until_ms;
     },
   };
+
+  // Without the modifiers' own keys, which WebDriver presses as keys of their own and Chromium's
+  // DevTools does not.
+  const modifiers = new Set(['Alt', 'Control', 'Meta', 'Shift']);
+  window.keys_seen = [];
+  addEventListener('keydown', event => {
+    if (!modifiers.has(event.key))
+      keys_seen.push([event.key, event.defaultPrevented]);
+  });
 
   window.page_errors = [];
   addEventListener('error', event => page_errors.push(String(event.message)));

@@ -15,7 +15,7 @@ import urllib.error
 import urllib.request
 
 from virtual_display import VirtualDisplay
-from webdriver_shared import ANSWER_TIMEOUT_S, key_actions, wait_for
+from webdriver_shared import ANSWER_TIMEOUT_S, wait_for
 
 BINARY = "/usr/bin/WebKitWebDriver"
 
@@ -126,8 +126,9 @@ class Window:
         """The value of a JavaScript expression in the page, awaited if it is a promise."""
         return self.call("POST", "execute/sync", {"script": f"return ({expression});", "args": []})
 
-    def type(self, keys):
-        self.call("POST", "actions", {"actions": [key_actions(keys)]})
+    def perform(self, actions):
+        """WebDriver's input actions, a list of their sources."""
+        self.call("POST", "actions", {"actions": actions})
 
     def screenshot_png(self):
         return base64.b64decode(self.call("GET", "screenshot"))
