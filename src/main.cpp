@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
         break;
     }
     display::choose_window_mode(options.mode);
-    return run_to_end(run_sequence);
+    return run_lesson();
 }
