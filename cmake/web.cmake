@@ -108,24 +108,52 @@ add_custom_command(OUTPUT ${web_dir}/continents.data
           ${web_dir}/continents.data
   DEPENDS ${data_dir}/mworld3.bgi
   COMMENT "Packing the map into continents.data" VERBATIM)
-add_custom_target(page_data ALL DEPENDS ${web_dir}/continents.data)
 
-# The single file has every data file inside the program. It is linked on its own, as emcc
-# writes a continents.wasm on the way to inlining it, and then copied. Its HTML is not
-# minified: Debian's emcc 3.1.6 calls htmlmin wrongly.
+# The single file has every data file inside the program, and none of the folder's page head.
+# It is linked on its own, as emcc writes a continents.wasm on the way to inlining it, and then
+# copied. Its HTML is not minified: Debian's emcc 3.1.6 calls htmlmin wrongly.
+file(READ ${page_template} page_text)
+set(single_template ${CMAKE_BINARY_DIR}/single/page.html)
+string(REPLACE "{{{ PAGE_HEAD }}}\n" "" single_text "${page_text}")
+file(GENERATE OUTPUT ${single_template} CONTENT "${single_text}")
 add_page(continents_single ${CMAKE_BINARY_DIR}/single continents.html
          ${CMAKE_BINARY_DIR}/generated/single_files.cpp
-         "SHELL:--shell-file ${page_template}" -sSINGLE_FILE=1 -sMINIFY_HTML=0)
+         "SHELL:--shell-file ${single_template}" -sSINGLE_FILE=1 -sMINIFY_HTML=0)
 add_custom_command(TARGET continents_single POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/single/continents.html ${web_dir}/)
 
-# The folder's index.html: the same page, loading continents.js beside it.
-file(READ ${page_template} page_text)
+# The folder's index.html: the same page, with its head (page_head.html), loading continents.js
+# beside it.
+set(page_head ${CMAKE_SOURCE_DIR}/src/platform/web/page_head.html)
+file(READ ${page_head} page_head_text)
+string(REPLACE "{{{ PAGE_HEAD }}}\n" "${page_head_text}" page_text "${page_text}")
 string(REPLACE "{{{ SCRIPT }}}" "<script async src=\"continents.js\"></script>" page_text
                "${page_text}")
 file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                                                          ${page_template})
+                                                          ${page_template} ${page_head})
+
+# What installs the page: its manifest, its icons (docs/icons.md) and its favicon, and the
+# service worker that keeps every file of the folder, written once they are all there.
+set(manifest ${CMAKE_SOURCE_DIR}/src/platform/web/continents.webmanifest)
+set(page_icons "")
+foreach(size_px 32 192 512)
+  list(APPEND page_icons ${CMAKE_SOURCE_DIR}/packaging/icons/continents-${size_px}.png)
+endforeach()
+set(installing_files ${manifest} ${page_icons})
+list(TRANSFORM installing_files REPLACE ".*/" "${web_dir}/" OUTPUT_VARIABLE installing_copies)
+add_custom_command(OUTPUT ${installing_copies}
+  COMMAND ${CMAKE_COMMAND} -E copy ${installing_files} ${web_dir}/
+  DEPENDS ${installing_files}
+  COMMENT "Copying the page's manifest and icons" VERBATIM)
+set(service_worker_template ${CMAKE_SOURCE_DIR}/src/platform/web/service-worker.js)
+add_custom_command(OUTPUT ${web_dir}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DTEMPLATE=${service_worker_template}
+          -P ${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake
+  DEPENDS continents ${web_dir}/continents.data ${web_dir}/index.html ${installing_copies}
+          ${service_worker_template} ${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake
+  COMMENT "Writing the page's service worker" VERBATIM)
+add_custom_target(page_files ALL DEPENDS ${web_dir}/service-worker.js)
 
 if(CONTINENTS_BENCH)
   add_subdirectory(bench/web)
