@@ -170,4 +170,11 @@ if(BUILD_TESTING)
                      ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
                      ${scenario})
   endforeach()
+  # The page as an installed web app (tests/web/web_app_test.py).
+  foreach(scenario offline update installable)
+    add_test(NAME page_as_web_app.${scenario}
+             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/web_app_test.py ${web_dir}
+                     ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
+                     ${scenario})
+  endforeach()
 endif()
