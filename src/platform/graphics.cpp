@@ -11,6 +11,10 @@
 #include "platform/screen.h"
 #include "platform/stroked_font.h"
 
+// The screen is what goes to the display, as one frame.
+static_assert(screen_width_px == display::frame_width_px &&
+              screen_height_px == display::frame_height_px);
+
 namespace {
 
 // Why the last start of graphics failed; empty when none failed since they were last closed.
@@ -31,8 +35,10 @@ void require_graphics() {
     if (screen().graphics_on)
         return;
     const std::string& reason = last_start_error();
-    std::fprintf(stderr, "graphics error: %s\n",
-                 reason.empty() ? "graphics not initialized" : reason.c_str());
+    const std::string message =
+        "graphics error: " + (reason.empty() ? std::string("graphics not initialized") : reason);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    show_ending_message(message.c_str());
     end_program(255);
 }
 
@@ -60,9 +66,6 @@ void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
 }
 
 void closegraph() {
-    if (!screen().graphics_on)
-        return;
-    display::close();
     screen().graphics_on = false;
     last_start_error().clear();
 }

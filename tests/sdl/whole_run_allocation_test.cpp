@@ -74,6 +74,9 @@ run_ending watched_run(long refused, bool refusing_after = false) {
         dup2(stderr_pipe[1], STDERR_FILENO);
         close(stderr_pipe[0]);
         close(count_pipe[0]);
+        // The ending's message box would wait for a click on a desktop the test was started in.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
         use_unseen_display();
         display::choose_window_mode(display::window_mode::windowed);
         if (SDL_Init(SDL_INIT_EVENTS) != 0)
