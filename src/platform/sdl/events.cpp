@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/sdl/key_table.h"
+#include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/utf8.h"
 
@@ -120,6 +121,7 @@ std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key) {
 std::optional<display::event> take_in(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
+        end_if_display_lost();
         return close_event();
     case SDL_WINDOWEVENT:
         return take_in_window_event(event.window);
@@ -172,8 +174,10 @@ event wait_event(uint64_t deadline_ms) {
         SDL_Event sdl_event;
         if (!next_sdl_event(sdl_event, deadline_ms)) {
             // An endless wait only fails when SDL has lost the window.
-            if (deadline_ms == wait_forever)
+            if (deadline_ms == wait_forever) {
+                end_if_display_lost();
                 return close_event();
+            }
             if (now_ms() >= deadline_ms)
                 return {};
             continue;
