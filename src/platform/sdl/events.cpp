@@ -3,6 +3,7 @@
 #include <climits>
 #include <optional>
 
+#include "platform/sdl/desktop_size.h"
 #include "platform/sdl/key_table.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_display.h"
@@ -127,6 +128,9 @@ std::optional<display::event> take_in(const SDL_Event& event) {
         return take_in_window_event(event.window);
     case SDL_KEYDOWN:
         return take_in_key(event.key);
+    case SDL_SYSWMEVENT:
+        take_in_system_event(*event.syswm.msg, sdl_state().window);
+        break;
     case SDL_TEXTINPUT:
         queue_text(event.text.text, false); // a held key's text was taken with its key
         break;

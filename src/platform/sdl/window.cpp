@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdl/desktop_size.h"
 #include "platform/sdl/frame_drawing.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_display.h"
@@ -47,17 +48,11 @@ bool is_full_screen(SDL_Window* window) {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-SDL_Rect display_bounds(SDL_Window* window) {
-    SDL_Rect bounds{0, 0, display::frame_width_px, display::frame_height_px};
-    SDL_GetDisplayBounds(window ? SDL_GetWindowDisplayIndex(window) : 0, &bounds);
-    return bounds;
-}
-
 // Without a window manager nobody moves a window to full screen or back: SDL only marks it so.
 // The window is therefore placed over the whole display before it goes full screen, and back to
 // its windowed size, centred, after; a window manager does the same itself.
 void enter_full_screen(SDL_Window* window) {
-    const SDL_Rect bounds = display_bounds(window);
+    const SDL_Rect bounds = desktop_bounds(window);
     SDL_GetWindowSize(window, &sdl_state().windowed_size_px.x, &sdl_state().windowed_size_px.y);
     SDL_SetWindowPosition(window, bounds.x, bounds.y);
     SDL_SetWindowSize(window, bounds.w, bounds.h);
@@ -97,7 +92,7 @@ display::window_mode& opening_mode() {
 // Full screen covers the display from its corner, also where no window manager makes it.
 SDL_Window* create_window() {
     if (opening_mode() == display::window_mode::full_screen) {
-        const SDL_Rect bounds = display_bounds(nullptr);
+        const SDL_Rect bounds = desktop_bounds(nullptr);
         return SDL_CreateWindow("Continents", bounds.x, bounds.y, bounds.w, bounds.h,
                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
     }
@@ -200,6 +195,7 @@ bool open(std::string& reason) {
     set_window_icon(window);
     show_pointer_only_in_window(window);
     ignore_unused_events();
+    hear_desktop_size_changes(window);
     SDL_StartTextInput();
     sdl_state() = sdl_display{};
     sdl_state().window = window;
