@@ -3,7 +3,7 @@
 #include <climits>
 #include <optional>
 
-#include "platform/sdl/desktop_size.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/key_table.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_display.h"
@@ -99,7 +99,7 @@ std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key) {
     const bool repeat = key.repeat != 0;
     if (is_full_screen_switch(key.keysym)) {
         if (!repeat)
-            toggle_full_screen();
+            typing().full_screen_switch_asked = !typing().full_screen_switch_asked;
         return std::nullopt;
     }
     const display::modifiers held = modifiers_of(key.keysym.mod);
@@ -150,6 +150,19 @@ bool next_sdl_event(SDL_Event& event, uint64_t deadline_ms) {
            1;
 }
 
+// A switch asked for is made once SDL has nothing more queued: each one waits on the X server
+// (up to a tenth of a second without a window manager), and a burst of Alt+Enter then costs
+// one switch, or none, instead of a backlog in which the keys typed after it wait.
+void switch_full_screen_when_idle() {
+    if (!typing().full_screen_switch_asked)
+        return;
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        return;
+    typing().full_screen_switch_asked = false;
+    toggle_full_screen();
+}
+
 } // namespace
 
 void ignore_unused_events() {
@@ -173,6 +186,7 @@ namespace display {
 
 event wait_event(uint64_t deadline_ms) {
     for (;;) {
+        switch_full_screen_when_idle();
         if (const auto character = take_typed_character())
             return *character;
         SDL_Event sdl_event;
@@ -186,8 +200,10 @@ event wait_event(uint64_t deadline_ms) {
                 return {};
             continue;
         }
-        if (const auto taken = take_in(sdl_event))
+        if (const auto taken = take_in(sdl_event)) {
+            switch_full_screen_when_idle();
             return *taken;
+        }
     }
 }
 

@@ -27,6 +27,8 @@ struct sdl_typing {
     char text[SDL_TEXTINPUTEVENT_TEXT_SIZE] = "";
     std::string_view untaken;
     bool repeat = false;
+    // Alt+Enter typed an odd number of times since the last switch: a switch waits to be made.
+    bool full_screen_switch_asked = false;
 };
 
 sdl_display& sdl_state();
@@ -35,7 +37,7 @@ sdl_typing& typing();
 // Draws the kept frame into the window's surface again and shows it.
 void show_kept_frame();
 
-// Alt+Enter: full screen to a window and back.
+// Full screen to a window and back, as Alt+Enter asks.
 void toggle_full_screen();
 
 // Stops SDL from queuing events the lesson has no use for, so they never wake a wait.

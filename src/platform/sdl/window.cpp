@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/desktop_size.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/frame_drawing.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_display.h"
@@ -164,6 +164,10 @@ void toggle_full_screen() {
     else
         enter_full_screen(window);
     show_pointer_only_in_window(window);
+    // With no window manager the keyboard may stay with the window as it was before the switch:
+    // it is given to the window as it is now.
+    if (is_unmanaged_x_desktop(window))
+        SDL_SetWindowInputFocus(window);
     show_kept_frame();
 }
 
@@ -216,6 +220,7 @@ void release() {
     // starts the state afresh.
     state.window = nullptr;
     typing().untaken = {};
+    typing().full_screen_switch_asked = false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

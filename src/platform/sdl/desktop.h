@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The desktop's size as it is now, and the full screen following it when it changes (a
-// projector plugged in, xrandr). SDL 2.26 on X learns a display's size once, when its video
-// starts: it misses later changes, and with no window manager nobody else resizes a full-screen
-// window.
+// The desktop around the window: whether a window manager runs there, the desktop's size as it
+// is now, and the full screen following it when it changes (a projector plugged in, xrandr).
+// SDL 2.26 on X learns a display's size once, when its video starts: it misses later changes,
+// and with no window manager nobody else resizes a full-screen window.
 
 #include <SDL.h>
+
+// Whether an X server runs no window manager (a kiosk, Xvfb): nobody else then places the window
+// or gives it the keyboard. False on other drivers, whose desktops always do.
+bool is_unmanaged_x_desktop(SDL_Window* window);
 
 // Where the window's display lies on the desktop now. On X with one display, the root window's
 // size, which follows every change; else what SDL knows.

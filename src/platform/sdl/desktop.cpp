@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "platform/sdl/desktop_size.h"
+#include "platform/sdl/desktop.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <optional>
@@ -25,6 +26,27 @@ std::optional<x_window> x_window_of(SDL_Window* window) {
 }
 
 } // namespace
+
+bool is_unmanaged_x_desktop(SDL_Window* window) {
+    const auto x = x_window_of(window);
+    if (!x)
+        return false;
+    // A window manager that follows the desktop standards names its own window here.
+    const Atom check = XInternAtom(x->display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return true;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* value = nullptr;
+    const bool named =
+        XGetWindowProperty(x->display, DefaultRootWindow(x->display), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &left, &value) == Success &&
+        count == 1;
+    if (value)
+        XFree(value);
+    return !named;
+}
 
 SDL_Rect desktop_bounds(SDL_Window* window) {
     SDL_Rect bounds{0, 0, display::frame_width_px, display::frame_height_px};
