@@ -18,11 +18,11 @@ Failures are listed and the status is 1; what the canvas showed goes to OUT_DIR/
 
 import base64
 import functools
+import gzip
 import http.server
 import io
 import json
 import os
-import re
 import shutil
 import signal
 import sys
@@ -138,7 +138,12 @@ class Lesson:
         return self.page.evaluate(ENDING_TEXT)
 
     def screenshot(self):
+        """The page as shown. Taken only where the lesson waits for a key, as no timer of its
+        is due there: Chromium draws no new frame while the clock is stopped, and a screenshot
+        waits for one, so the clock runs while it is taken."""
+        self.page.call("Emulation.setVirtualTimePolicy", policy="advance")
         png = base64.b64decode(self.page.call("Page.captureScreenshot", format="png")["data"])
+        self.page.call("Emulation.setVirtualTimePolicy", policy="pause")
         with Image.open(io.BytesIO(png)) as image:
             return image.convert("RGB")
 
@@ -221,13 +226,14 @@ def a_damaged_map(failures, run):
 
 
 def damage_the_map(web_dir, into_dir):
-    """A copy of the page whose packed map says it is 32768 pixels wide."""
+    """A copy of the page whose map, gzipped in continents.data, says it is 32768 pixels wide."""
     shutil.copytree(web_dir, into_dir)
-    with open(os.path.join(web_dir, "continents.js")) as script:
-        start = int(re.search(r'"/mworld3.bgi","start":(\d+)', script.read()).group(1))
-    with open(os.path.join(into_dir, "continents.data"), "r+b") as data:
-        data.seek(start + 19)
-        data.write(b"\xff\x7f")
+    path = os.path.join(into_dir, "continents.data")
+    with gzip.open(path) as data:
+        map_bytes = bytearray(data.read())
+    map_bytes[19:21] = b"\xff\x7f"
+    with open(path, "wb") as data:
+        data.write(gzip.compress(map_bytes))
 
 
 def keys_during_a_pause(failures, run):
