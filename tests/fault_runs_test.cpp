@@ -132,6 +132,8 @@ TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
             EXPECT_EQ(run.status, 12);
             EXPECT_EQ(run.stdout_text, out_of_heap_lines);
             EXPECT_EQ(run.stderr_text, "");
+            EXPECT_EQ(headless::errors_shown(),
+                      std::vector<std::string>{"Mapview> Out of heap space."});
             EXPECT_EQ(headless::pending_events(), 1u);
             EXPECT_FALSE(screen().graphics_on);
             EXPECT_EQ(headless::pauses().size(), at_replay ? 18u : 0u);
@@ -176,6 +178,8 @@ TEST_F(fault_runs_test, graphics_failing_to_start_ends_with_status_255) {
         const run_output run = run_capturing_output();
         EXPECT_EQ(run.status, 255);
         EXPECT_EQ(run.stderr_text, "graphics error: no display available\n");
+        EXPECT_EQ(headless::errors_shown(),
+                  std::vector<std::string>{"graphics error: no display available"});
         EXPECT_EQ(run.stdout_text, "");
         EXPECT_EQ(headless::pending_events(), r.keys_unread.size());
         EXPECT_FALSE(screen().graphics_on);

@@ -219,6 +219,8 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
             EXPECT_EQ(status_of(show_map), 2);
             const std::string shown = r.write ? path.string() : map_file_name;
             EXPECT_EQ(testing::internal::GetCapturedStderr(), shown + ": " + r.fault + "\n");
+            // The same words for a learner with no terminal.
+            EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{shown + ": " + r.fault});
             EXPECT_EQ(count_pixels(0), 640 * 480);
             EXPECT_EQ(screen().palette[5], default_palette[5]);
             EXPECT_FALSE(screen().graphics_on);

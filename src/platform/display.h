@@ -114,6 +114,15 @@ void present(const uint8_t* indices, const std::array<rgb, 16>& colours);
 // a full-screen switch or a resize.
 event wait_event(uint64_t deadline_ms);
 
+// Shows the words of an error that ends the program, one line without its newline, to a user
+// who may have no terminal to read them on, as after a start from the desktop's menu. The
+// caller has written them to the standard error already, and closed the display. The window
+// backend shows them in a small message box that waits for OK, but only when the standard
+// error is no terminal, where a start from a terminal has them already; it returns at once
+// when no display can be reached. The web page shows the standard error itself, so its backend
+// does nothing; the headless twin keeps the words for the tests. Never throws.
+void show_error(const char* words) noexcept;
+
 // Milliseconds on the backend's clock: real for the window and the page, virtual for the
 // headless twin.
 uint64_t now_ms();

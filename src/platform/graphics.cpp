@@ -32,7 +32,9 @@ graphics_settings& settings() {
 void require_graphics() {
     if (screen().graphics_on)
         return;
-    std::fprintf(stderr, "graphics error: %s\n", last_start_error().c_str());
+    const std::string message = "graphics error: " + last_start_error();
+    std::fprintf(stderr, "%s\n", message.c_str());
+    show_ending_message(message.c_str());
     end_program(255);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <deque>
+#include <new>
 
 #include "platform/display.h"
 #include "platform/headless/headless.h"
@@ -21,6 +22,7 @@ struct backend_state {
     std::vector<uint32_t> pauses;
     std::function<void()> key_wait_observer;
     std::function<void(uint32_t)> pause_observer;
+    std::vector<std::string> errors_shown;
 };
 
 backend_state& state() {
@@ -42,6 +44,14 @@ bool open(std::string& reason) {
         return false;
     }
     return true;
+}
+
+// An allocation that fails here loses the words, as a box that cannot be shown would.
+void show_error(const char* words) noexcept {
+    try {
+        state().errors_shown.emplace_back(words);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 void release() {}
@@ -144,6 +154,10 @@ void hold(unsigned repeats) {
 
 size_t pending_events() {
     return state().script.size();
+}
+
+const std::vector<std::string>& errors_shown() {
+    return state().errors_shown;
 }
 
 void fail_display_open(bool fail) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,9 @@ void hold(unsigned repeats);
 
 // Number of script events not yet delivered.
 size_t pending_events();
+
+// The words of each error shown to the user (display::show_error) in this run, in order.
+const std::vector<std::string>& errors_shown();
 
 // Makes the next display opens fail, as on a machine without a display.
 void fail_display_open(bool fail);

@@ -64,6 +64,9 @@ bool open(std::string& reason) {
 // The page is the program's only way to the learner: nothing to give up.
 void release() {}
 
+// The page shows what the program wrote on the standard error when it ends (docs/web.md).
+void show_error(const char* /*words*/) noexcept {}
+
 void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
     static rgba_frame frame;
     std::array<uint32_t, 16> rgba{};
