@@ -116,7 +116,7 @@ event wait_event(uint64_t deadline_ms);
 
 // Shows the words of an error that ends the program, one line without its newline, to a user
 // who may have no terminal to read them on, as after a start from the desktop's menu. The
-// caller has written them to the standard error already, and closed the display. The window
+// caller has written them to the standard error already, and left graphics. The window
 // backend shows them in a small message box that waits for OK, but only when the standard
 // error is no terminal, where a start from a terminal has them already; it returns at once
 // when no display can be reached. The web page shows the standard error itself, so its backend
