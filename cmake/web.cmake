@@ -170,6 +170,19 @@ if(BUILD_TESTING)
                      ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
                      ${scenario})
   endforeach()
+  # The same page in Firefox and WebKit (tests/web/engines.py): the screens of the learner's
+  # script in both, full screen and the focus line in WebKit, as headless Firefox never has the
+  # focus.
+  foreach(engine_scenario firefox.script webkit.script webkit.keys_of_the_page
+                          webkit.losing_focus)
+    string(REPLACE "." ";" engine_and_scenario ${engine_scenario})
+    list(GET engine_and_scenario 0 engine)
+    list(GET engine_and_scenario 1 scenario)
+    add_test(NAME page_in_${engine_scenario}
+             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/engines.py ${engine}
+                     ${web_dir} ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
+                     ${scenario})
+  endforeach()
   # The page as an installed web app (tests/web/web_app_test.py).
   foreach(scenario offline update installable)
     add_test(NAME page_as_web_app.${scenario}

@@ -16,12 +16,12 @@
 #include <new>
 #include <thread>
 
-#include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 #include "support/allocation_watch.h"
 
 namespace {
@@ -190,6 +190,10 @@ TEST_F(endings_test, each_allocation_of_a_whole_run_refused_ends_with_out_of_mem
             const auto [status, stderr_text, made] = watched_run(refused, refusing_after);
             EXPECT_EQ(status, out_of_memory_status);
             EXPECT_EQ(stderr_text, "out of memory\n");
+            // Unless the memory for keeping the words was refused too.
+            if (!refusing_after) {
+                EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{"out of memory"});
+            }
             EXPECT_FALSE(screen().graphics_on);
             if (HasFailure())
                 return;

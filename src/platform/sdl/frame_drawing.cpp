@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/graphics.h"
+#include "platform/display.h"
 #include "platform/sdl/letterbox.h"
 
 namespace {
@@ -30,8 +30,8 @@ visible_span clip(int offset_px, int picture_px, int surface_px) {
 
 // Blackens the surface around the picture; the picture's own area is written whole.
 void fill_bars(SDL_Surface* surface, letterbox box) {
-    const int picture_w = screen_width_px * box.scale;
-    const int picture_h = screen_height_px * box.scale;
+    const int picture_w = display::frame_width_px * box.scale;
+    const int picture_h = display::frame_height_px * box.scale;
     const SDL_Rect bars[4] = {
         {0, 0, surface->w, box.y_px},
         {0, box.y_px + picture_h, surface->w, surface->h - box.y_px - picture_h},
@@ -95,7 +95,7 @@ void convert_row_32(const uint8_t* source, int count, int scale, const mapped_co
 template <typename pixel>
 void write_scaled_rows(SDL_Surface* surface, const uint8_t* indices, const mapped_colours& mapped,
                        letterbox box) {
-    const visible_span columns = clip(box.x_px, screen_width_px * box.scale, surface->w);
+    const visible_span columns = clip(box.x_px, display::frame_width_px * box.scale, surface->w);
     if (columns.begin >= columns.end)
         return;
     // A picture wider than the surface is shown at 1x, so its first visible column is a whole
@@ -107,8 +107,8 @@ void write_scaled_rows(SDL_Surface* surface, const uint8_t* indices, const mappe
     if constexpr (sizeof(pixel) == 4)
         tables = make_wide_tables(mapped);
     auto* surface_bytes = static_cast<uint8_t*>(surface->pixels);
-    for (int picture_y = 0; picture_y < screen_height_px; ++picture_y) {
-        const uint8_t* source = indices + picture_y * screen_width_px + first_picture_x;
+    for (int picture_y = 0; picture_y < display::frame_height_px; ++picture_y) {
+        const uint8_t* source = indices + picture_y * display::frame_width_px + first_picture_x;
         const pixel* converted = nullptr;
         for (int copy = 0; copy < box.scale; ++copy) {
             const int y = box.y_px + picture_y * box.scale + copy;
