@@ -31,5 +31,6 @@ int main(int argc, char** argv) {
         break;
     }
     display::choose_window_mode(options.mode);
+    display::choose_scaling(options.scaling);
     return run_to_end(run_sequence);
 }
