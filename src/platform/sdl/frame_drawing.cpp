@@ -27,20 +27,28 @@ visible_span clip(int offset_px, int picture_px, int surface_px) {
     return {std::max(0, offset_px), std::min(surface_px, offset_px + picture_px)};
 }
 
-// Blackens the surface around the picture; the picture's own area is written whole.
-void fill_bars(SDL_Surface* surface, letterbox box) {
-    const int picture_w = box.width_px;
-    const int picture_h = box.height_px;
-    const SDL_Rect bars[4] = {
+// Blackens the rows above and below the picture; the picture's own area is written whole.
+void fill_top_and_bottom_bars(SDL_Surface* surface, letterbox box, uint32_t black) {
+    const SDL_Rect bars[2] = {
         {0, 0, surface->w, box.y_px},
-        {0, box.y_px + picture_h, surface->w, surface->h - box.y_px - picture_h},
-        {0, box.y_px, box.x_px, picture_h},
-        {box.x_px + picture_w, box.y_px, surface->w - box.x_px - picture_w, picture_h},
+        {0, box.y_px + box.height_px, surface->w, surface->h - box.y_px - box.height_px},
     };
-    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0)
             SDL_FillRect(surface, &bar, black);
+}
+
+// Beside the picture, row by row: SDL fills with streaming stores, which end in part of a cache
+// line on each of these short rows and took a quarter of the frame's time at 1366×768.
+template <typename pixel> void fill_side_bars(SDL_Surface* surface, letterbox box, uint32_t black) {
+    const int left_w = std::max(0, box.x_px);
+    const int right_x = std::min(surface->w, box.x_px + box.width_px);
+    auto* surface_bytes = static_cast<uint8_t*>(surface->pixels);
+    for (int y = std::max(0, box.y_px); y < std::min(surface->h, box.y_px + box.height_px); ++y) {
+        auto* row = reinterpret_cast<pixel*>(surface_bytes + y * surface->pitch);
+        std::fill_n(row, left_w, static_cast<pixel>(black));
+        std::fill_n(row + right_x, surface->w - right_x, static_cast<pixel>(black));
+    }
 }
 
 // One picture row into surface pixels: each picture pixel becomes scale pixels. The screen
@@ -147,9 +155,14 @@ void draw_frame(SDL_Surface* surface, const uint8_t* indices,
         return;
     const mapped_colours mapped = map_colours(surface->format, colours);
     const letterbox box = fit_letterbox(surface->w, surface->h, rule);
-    fill_bars(surface, box);
+    const uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
+    fill_top_and_bottom_bars(surface, box, black);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
         return;
+    if (surface->format->BytesPerPixel == 4)
+        fill_side_bars<uint32_t>(surface, box, black);
+    else
+        fill_side_bars<uint16_t>(surface, box, black);
     // At a whole multiple the blocks meet on pixel edges and nothing is blended: pixel copies
     // are quicker. Window surfaces on X are 32 bits a pixel, or 16 on a 16-bit display.
     const int scale = whole_scale(box);

@@ -122,10 +122,14 @@ void blend_rows(const pixel* a, const pixel* b, int a_weight, size_t count,
         const auto* a_bytes = reinterpret_cast<const uint8_t*>(a);
         const auto* b_bytes = reinterpret_cast<const uint8_t*>(b);
         auto* into_bytes = reinterpret_cast<uint8_t*>(into);
-        const int b_weight = whole_weight - a_weight;
-        for (size_t i = 0; i < count * sizeof(pixel); ++i)
-            into_bytes[i] = static_cast<uint8_t>(
-                (a_bytes[i] * a_weight + b_bytes[i] * b_weight + whole_weight / 2) / whole_weight);
+        // In 16 bits (255 × 64 fits), which the compiler does eight to an instruction.
+        const auto a_weight_16 = static_cast<uint16_t>(a_weight);
+        const auto b_weight_16 = static_cast<uint16_t>(whole_weight - a_weight);
+        for (size_t i = 0; i < count * sizeof(pixel); ++i) {
+            const auto sum = static_cast<uint16_t>(a_bytes[i] * a_weight_16 +
+                                                   b_bytes[i] * b_weight_16 + whole_weight / 2);
+            into_bytes[i] = static_cast<uint8_t>(sum >> 6);
+        }
         return;
     }
     for (size_t i = 0; i < count; ++i)
