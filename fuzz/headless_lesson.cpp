@@ -2,10 +2,10 @@
 #include "headless_lesson.h"
 
 #include "flow/run_sequence.h"
-#include "flow/run_state.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
+#include "shared/run_state.h"
 
 void reset_headless_program() {
     closegraph();

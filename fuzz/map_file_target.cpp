@@ -12,12 +12,12 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
-#include "flow/run_state.h"
 #include "headless_lesson.h"
 #include "map/show_map.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 

@@ -13,21 +13,8 @@ cd "$(dirname "$0")/.."
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 
-# What each package is for:
-#   dpkg-dev             dpkg-shlibdeps, which CPack asks for the package's dependencies;
-#                        dpkg-buildflags; dpkg-parsechangelog
-#   lintian              Debian's package checker
-#   devscripts           hardening-check
-#   appstream            appstreamcli validate
-#   appstream-compose    appstreamcli compose, the software centres' catalog maker
-#   desktop-file-utils   desktop-file-validate
-#   xvfb, xauth          the virtual display (xvfb-run)
-#   xdotool              finding the lesson's window and pressing Esc in it
-#   imagemagick          the window's screenshot, compared with the title screen, and the
-#                        icons' sizes
-needs=(dpkg-dev lintian devscripts appstream appstream-compose desktop-file-utils xvfb xauth
-  xdotool imagemagick)
-bash scripts/install-missing "${needs[@]}"
+# The build's packages and the checkers (scripts/packages says what each is for).
+bash scripts/install-missing --for package
 
 fail() {
   echo "check-package: $*" >&2

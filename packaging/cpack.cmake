@@ -5,8 +5,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME continents)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 # The project's role address and page: whoever answers for the project, not one person.
-set(CPACK_PACKAGE_CONTACT "Continents developers <developers@continents.example.org>")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://continents.example.org/)
+set(CPACK_PACKAGE_CONTACT "Continents developers <${CONTINENTS_BUG_ADDRESS}>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven geography lesson about the seven continents")
 # Each line stays within 80 characters in the package's control file, which indents it by one.
 set(CPACK_PACKAGE_DESCRIPTION

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <getopt.h>
 
 namespace {
@@ -81,13 +84,35 @@ void print_usage(std::FILE* to) {
                "  --version        show the version and the credits, and end\n"
                "\n"
                "Alt+Enter switches between full screen and a window; Esc at a prompt ends the\n"
-               "lesson. The manual page, continents(1), lists the keys and the exit statuses.\n",
+               "lesson. The manual page, continents(1), lists the keys and the exit statuses.\n"
+               "\n"
+               "Report bugs to: " CONTINENTS_BUG_ADDRESS "\n"
+               "Continents home page: <" CONTINENTS_HOMEPAGE ">\n",
                to);
 }
 
 void print_version(std::FILE* to) {
+    // The lines GNU's version_etc gives, with the MIT licence in place of the GPL.
     std::fputs("Continents " CONTINENTS_VERSION "\n"
+               "Copyright (C) 2026 The Continents developers.\n"
+               "License MIT: <https://spdx.org/licenses/MIT.html>.\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.\n"
+               "\n"
                "Map from Natural Earth (public domain) via world-atlas; Hershey letters by "
                "Dr. A. V. Hershey.\n",
                to);
+}
+
+int finish_writing(std::FILE* to) {
+    if (std::fflush(to) == 0 && !std::ferror(to))
+        return 0;
+    // A failed write earlier in the text set the error flag and errno; the flush may have
+    // found nothing left to write.
+    const int error = errno;
+    if (error != 0)
+        std::fprintf(stderr, "continents: write error: %s\n", std::strerror(error));
+    else
+        std::fputs("continents: write error\n", stderr);
+    return output_error_status;
 }

@@ -16,12 +16,12 @@
 #include <new>
 #include <thread>
 
-#include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 #include "support/allocation_watch.h"
 
 namespace {

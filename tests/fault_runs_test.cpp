@@ -20,7 +20,6 @@
 #include <thread>
 
 #include "continents/continent_table.h"
-#include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/files.h"
@@ -28,6 +27,7 @@
 #include "platform/memory.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "continents/continent_table.h"
 #include "flow/run_sequence.h"
-#include "flow/run_state.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int run_whole_lesson() {
     closegraph();
     reset_run_state();
     record_start_time();
-    return run_to_end(run_sequence);
+    return run_lesson();
 }
 
 int count_pixels(int colour, int left, int top, int right, int bottom) {

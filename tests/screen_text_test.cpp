@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The title screen, print_at and the two key prompts.
 
-#include "flow/print_at.h"
-#include "flow/prompts.h"
-#include "flow/run_state.h"
 #include "flow/title.h"
 #include "lesson_harness.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "shared/print_at.h"
+#include "shared/prompts.h"
+#include "shared/run_state.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "continents/continent_table.h"
 #include "continents/tour.h"
-#include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 

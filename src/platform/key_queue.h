@@ -2,7 +2,11 @@
 #pragma once
 // The keys typed ahead, between the display's events and the console's reads.
 
+#include <cstddef>
 #include <cstdint>
+
+// Codes beyond this many typed ahead are refused.
+inline constexpr size_t key_queue_capacity = 1024;
 
 // What the program waits for when it takes in an event.
 enum class waiting_for : uint8_t { key, time };

@@ -2,12 +2,10 @@
 #include "platform/process.h"
 
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <new>
-
-#include "platform/graphics.h"
+#include "platform/signal_endings.h"
 
 namespace {
 
@@ -40,19 +38,6 @@ bool is_ignored(int signal_number) {
 
 void end_program(int status) {
     throw program_end{status};
-}
-
-int run_to_end(void (*body)()) {
-    try {
-        body();
-    } catch (const program_end& end) {
-        return end.status;
-    } catch (const std::bad_alloc&) {
-        closegraph();
-        std::fputs("out of memory\n", stderr);
-        return out_of_memory_status;
-    }
-    return 0;
 }
 
 void install_signal_endings() {

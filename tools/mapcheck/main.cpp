@@ -7,13 +7,13 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
-#include "flow/run_state.h"
 #include "map/show_map.h"
 #include "map_requirements.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
+#include "shared/run_state.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include "continents/continent_table.h"
 #include "flow/run_sequence.h"
-#include "flow/run_state.h"
 #include "icons.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
 #include "quiz/question_generator.h"
+#include "shared/run_state.h"
 
 namespace {
 
