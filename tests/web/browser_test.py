@@ -32,6 +32,7 @@ import threading
 from PIL import Image
 
 from devtools import Browser
+from scaled_picture import scaling_faults
 
 WIDTH_PX, HEIGHT_PX = 640, 480
 # Long enough for every pause between two key reads to pass, in virtual time.
@@ -286,40 +287,6 @@ PAGE_SIZES = [
     (1400, 1000, 1, (33, 0, 1333, 1000)),
     (600, 400, 1, (-20, -40, 640, 480)),
 ]
-
-
-def cover(at_px, picture_px, shown_px):
-    """The first picture pixel that device pixel at_px along an axis touches, and whether it
-    touches the next one too: whether it lies on a seam."""
-    first = at_px * picture_px // shown_px
-    return first, (at_px + 1) * picture_px > (first + 1) * shown_px
-
-
-def scaling_faults(title, shown, box):
-    """Where a screenshot is not the title in box, crisp: a device pixel wholly inside a picture
-    pixel must be exactly its colour, one on a seam between the colours it touches, every pixel
-    outside the box black. The first few, in words, and how many there are in all."""
-    left, top, width, height = box
-    columns = [cover(x, WIDTH_PX, width) for x in range(width)]
-    faults = []
-    for y in range(shown.height):
-        picture_y, row_seam = cover(y - top, HEIGHT_PX, height) if 0 <= y - top < height else (0, 0)
-        for x in range(shown.width):
-            seen = shown.getpixel((x, y))
-            if not (0 <= y - top < height and 0 <= x - left < width):
-                if seen != (0, 0, 0):
-                    faults.append(f"{seen} outside the picture at x {x}, y {y}")
-                continue
-            picture_x, column_seam = columns[x - left]
-            touched = [title.getpixel((picture_x + dx, picture_y + dy))
-                       for dy in range(1 + row_seam) for dx in range(1 + column_seam)]
-            if not (row_seam or column_seam):
-                if seen != touched[0]:
-                    faults.append(f"{seen} inside the block of {touched[0]} at x {x}, y {y}")
-            elif any(not min(c[i] for c in touched) <= seen[i] <= max(c[i] for c in touched)
-                     for i in range(3)):
-                faults.append(f"{seen} on a seam of {touched} at x {x}, y {y}")
-    return faults[:3], len(faults)
 
 
 def scaling(failures, run):
