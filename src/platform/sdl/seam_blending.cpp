@@ -73,13 +73,14 @@ bool has_byte_channels(const SDL_PixelFormat* format) {
 class row_converter {
   public:
     row_converter(const mapped_colours& mapped, const SDL_PixelFormat* format, int shown_px)
-        : columns_(plan_axis(screen_width_px, shown_px)), offsets_(columns_.size()) {
+        : lookups_(static_cast<size_t>(shown_px)) {
+        const std::vector<sample> columns = plan_axis(screen_width_px, shown_px);
         // Table rows by weight, built only for the weights that occur; row 0 is whole_weight.
         std::array<int, whole_weight + 1> row_of_weight{};
         row_of_weight.fill(-1);
         row_of_weight[whole_weight] = 0;
         int rows = 1;
-        for (const sample& column : columns_)
+        for (const sample& column : columns)
             if (row_of_weight[column.first_weight] < 0)
                 row_of_weight[column.first_weight] = rows++;
         table_.resize(static_cast<size_t>(rows) * 256);
@@ -94,8 +95,10 @@ class row_converter {
                         ? mapped[pair & 15]
                         : blend_pixels(mapped[pair & 15], mapped[pair >> 4], weight, format);
         }
-        for (size_t i = 0; i < columns_.size(); ++i)
-            offsets_[i] = static_cast<uint32_t>(row_of_weight[columns_[i].first_weight]) * 256;
+        for (size_t i = 0; i < columns.size(); ++i)
+            lookups_[i] = static_cast<uint32_t>(row_of_weight[columns[i].first_weight])
+                              << (8 + first_bits) |
+                          columns[i].first;
     }
 
     template <typename pixel> void convert(const uint8_t* source, pixel* into) const {
@@ -105,13 +108,18 @@ class row_converter {
             pairs[static_cast<size_t>(x)] =
                 static_cast<uint8_t>((source[x] & 15) | (source[x + 1] & 15) << 4);
         pairs[screen_width_px - 1] = source[screen_width_px - 1] & 15;
-        for (size_t i = 0; i < columns_.size(); ++i)
-            into[i] = static_cast<pixel>(table_[offsets_[i] + pairs[columns_[i].first]]);
+        for (size_t i = 0; i < lookups_.size(); ++i) {
+            const uint32_t lookup = lookups_[i];
+            into[i] = static_cast<pixel>(
+                table_[(lookup >> first_bits) + pairs[lookup & ((1u << first_bits) - 1)]]);
+        }
     }
 
   private:
-    std::vector<sample> columns_;
-    std::vector<uint32_t> offsets_;
+    // A column's look-up: its table row's offset above its picture pixel, in one word.
+    static constexpr int first_bits = 10;
+    static_assert(screen_width_px <= 1 << first_bits);
+    std::vector<uint32_t> lookups_;
     std::vector<uint32_t> table_;
 };
 
@@ -122,13 +130,13 @@ void blend_rows(const pixel* a, const pixel* b, int a_weight, size_t count,
         const auto* a_bytes = reinterpret_cast<const uint8_t*>(a);
         const auto* b_bytes = reinterpret_cast<const uint8_t*>(b);
         auto* into_bytes = reinterpret_cast<uint8_t*>(into);
-        // In 16 bits (255 × 64 fits), which the compiler does eight to an instruction.
-        const auto a_weight_16 = static_cast<uint16_t>(a_weight);
-        const auto b_weight_16 = static_cast<uint16_t>(whole_weight - a_weight);
+        // b + (a − b) × weight, the same sum as a × weight + b × (64 − weight) with one
+        // product, in 16 bits (255 × 64 fits), which the compiler does eight to an instruction.
+        const auto weight = static_cast<int16_t>(a_weight);
         for (size_t i = 0; i < count * sizeof(pixel); ++i) {
-            const auto sum = static_cast<uint16_t>(a_bytes[i] * a_weight_16 +
-                                                   b_bytes[i] * b_weight_16 + whole_weight / 2);
-            into_bytes[i] = static_cast<uint8_t>(sum >> 6);
+            const auto difference = static_cast<int16_t>(a_bytes[i] - b_bytes[i]);
+            const auto step = static_cast<int16_t>(difference * weight + whole_weight / 2);
+            into_bytes[i] = static_cast<uint8_t>(b_bytes[i] + (step >> 6));
         }
         return;
     }
