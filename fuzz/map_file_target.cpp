@@ -12,7 +12,7 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
-#include "headless_lesson.h"
+#include "harness/headless_program.h"
 #include "map/show_map.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -35,19 +35,18 @@ struct map_directory {
         directory = std::filesystem::temp_directory_path() /
                     ("continents-fuzz-map-" + std::to_string(getpid()));
         std::filesystem::create_directories(directory);
-        use_data_directory(directory.string());
         file = directory / map_file_name;
     }
     ~map_directory() { std::filesystem::remove_all(directory); }
 };
 
-const std::filesystem::path& map_path() {
+const map_directory& map_place() {
     static const map_directory made;
-    return made.file;
+    return made;
 }
 
 void write_map(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(map_path().c_str(), "wb");
+    std::FILE* file = std::fopen(map_place().file.c_str(), "wb");
     if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
         std::perror("writing the map file");
         std::abort();
@@ -67,9 +66,10 @@ void light_one_continent(uint8_t choice) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write_map(data, size);
-    reset_headless_program();
-    initgraph(graph_driver, graph_mode, "");
-    const int status = ending_of(show_map);
+    reset_program();
+    use_data_directory(map_place().directory.string());
+    start_graphics();
+    const int status = status_of(show_map);
     if (status == -1) {
         light_one_continent(data[0]);
         present_if_changed();

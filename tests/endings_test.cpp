@@ -190,6 +190,10 @@ TEST_F(endings_test, each_allocation_of_a_whole_run_refused_ends_with_out_of_mem
             const auto [status, stderr_text, made] = watched_run(refused, refusing_after);
             EXPECT_EQ(status, out_of_memory_status);
             EXPECT_EQ(stderr_text, "out of memory\n");
+            // Unless the memory for keeping the words was refused too.
+            if (!refusing_after) {
+                EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{"out of memory"});
+            }
             EXPECT_FALSE(screen().graphics_on);
             if (HasFailure())
                 return;

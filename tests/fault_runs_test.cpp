@@ -132,6 +132,8 @@ TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
             EXPECT_EQ(run.status, 12);
             EXPECT_EQ(run.stdout_text, out_of_heap_lines);
             EXPECT_EQ(run.stderr_text, "");
+            EXPECT_EQ(headless::errors_shown(),
+                      std::vector<std::string>{"Mapview> Out of heap space."});
             EXPECT_EQ(headless::pending_events(), 1u);
             EXPECT_FALSE(screen().graphics_on);
             EXPECT_EQ(headless::pauses().size(), at_replay ? 18u : 0u);
@@ -176,6 +178,8 @@ TEST_F(fault_runs_test, graphics_failing_to_start_ends_with_status_255) {
         const run_output run = run_capturing_output();
         EXPECT_EQ(run.status, 255);
         EXPECT_EQ(run.stderr_text, "graphics error: no display available\n");
+        EXPECT_EQ(headless::errors_shown(),
+                  std::vector<std::string>{"graphics error: no display available"});
         EXPECT_EQ(run.stdout_text, "");
         EXPECT_EQ(headless::pending_events(), r.keys_unread.size());
         EXPECT_FALSE(screen().graphics_on);
@@ -283,10 +287,10 @@ TEST_F(fault_runs_test, lesson_runs_to_its_end_without_a_usable_stroked_font) {
     };
     for (const font_row& f : fonts) {
         SCOPED_TRACE(f.font_file);
+        start_fresh_run();
         own_data_directory data;
         if (f.text)
             std::ofstream(data.directory / "futural.jhf", std::ios::binary) << *f.text;
-        start_fresh_run();
         std::vector<std::vector<size_t>> covered;
         for (const text_row& t : texts)
             covered.push_back(pixels_of_text(t.font, t.size, t.x, t.y, t.shown));

@@ -66,8 +66,8 @@ class map_reader_test : public ::testing::Test {
         std::filesystem::create_directories(directory);
         previous = std::filesystem::current_path();
         std::filesystem::current_path(directory);
-        use_data_directory(directory.string());
         start_fresh_run();
+        use_data_directory(directory.string());
     }
     void TearDown() override {
         std::filesystem::current_path(previous);
@@ -200,13 +200,13 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
     // when the current directory has none.
     const std::filesystem::path data_directory = directory / "data";
     std::filesystem::create_directories(data_directory);
-    use_data_directory(data_directory.string());
     for (const bool in_data_directory : {false, true}) {
         const std::filesystem::path path =
             in_data_directory ? data_directory / map_file_name : map_file_name;
         for (const row& r : rows) {
             SCOPED_TRACE(std::string(r.name) + (in_data_directory ? ", data directory" : ""));
             start_fresh_run();
+            use_data_directory(data_directory.string());
             std::filesystem::remove(map_file_name);
             std::filesystem::remove(data_directory / map_file_name);
             map_fixture f = r.file;
@@ -219,6 +219,8 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
             EXPECT_EQ(status_of(show_map), 2);
             const std::string shown = r.write ? path.string() : map_file_name;
             EXPECT_EQ(testing::internal::GetCapturedStderr(), shown + ": " + r.fault + "\n");
+            // The same words for a learner with no terminal.
+            EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{shown + ": " + r.fault});
             EXPECT_EQ(count_pixels(0), 640 * 480);
             EXPECT_EQ(screen().palette[5], default_palette[5]);
             EXPECT_FALSE(screen().graphics_on);

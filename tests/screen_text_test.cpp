@@ -58,8 +58,8 @@ TEST_F(screen_text_test, print_at_formats_and_counts) {
 }
 
 TEST_F(screen_text_test, without_the_stroked_font_texts_fall_back_to_the_8x8_font_at_size_1) {
+    start_fresh_run(); // a fresh program has no font loaded
     use_data_directory("/nonexistent");
-    start_fresh_run(); // a graphics start forgets the loaded font
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
     pen_y = 0;
     print_at(pen_x, pen_y, "H");

@@ -178,8 +178,8 @@ TEST_F(tour_test, name_column_uses_the_small_font_whatever_style_is_in_force) {
 // Without its font file the small font falls back to the 8×8 font at size 1: seven names,
 // 30 px apart, from y = 60 to 240.
 TEST_F(tour_test, name_column_with_the_fallback_font) {
-    use_data_directory(testing::TempDir() + "no-fonts-here");
     start_fresh_run();
+    use_data_directory(testing::TempDir() + "no-fonts-here");
     show_name_list();
     const screen_copy drawn = copy_screen();
     clearviewport();

@@ -70,6 +70,7 @@ int run_lesson() {
     } catch (const std::bad_alloc&) {
         closegraph();
         std::fputs("out of memory\n", stderr);
+        show_ending_message("out of memory");
         return out_of_memory_status;
     }
     return 0;

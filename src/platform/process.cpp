@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "platform/display.h"
 #include "platform/signal_endings.h"
 
 namespace {
@@ -61,4 +62,8 @@ signal_ending_wait::~signal_ending_wait() {
 
 void keep_terminal_modes_for_signals(const termios* modes) {
     modes_to_restore = modes;
+}
+
+void show_ending_message(const char* words) noexcept {
+    display::show_error(words);
 }

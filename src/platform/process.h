@@ -11,6 +11,11 @@ struct program_end {
 
 [[noreturn]] void end_program(int status);
 
+// Shows the words of an ending's message, written to the standard error or the standard output
+// already, to a learner who may have no terminal (display::show_error). Never throws, so that
+// it also serves an ending for lack of memory.
+void show_ending_message(const char* words) noexcept;
+
 // The status of a run that found no memory for what it needed.
 inline constexpr int out_of_memory_status = 12;
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/display.h"
 #include "platform/sdl/frame_drawing.h"
 #include "scaled_picture.h"
 
@@ -23,13 +23,13 @@ TEST(frame_formats, two_and_four_byte_surfaces_are_drawn_and_others_left_untouch
         {SDL_PIXELFORMAT_ARGB2101010, true}, {SDL_PIXELFORMAT_RGB24, false},
         {SDL_PIXELFORMAT_INDEX8, false},
     };
-    const std::vector<uint8_t> indices(screen_width_px * screen_height_px, 15);
+    const std::vector<uint8_t> indices(display::frame_width_px * display::frame_height_px, 15);
     std::array<display::rgb, 16> colours{};
     colours[15] = {255, 255, 255};
     for (const row& r : rows) {
         SCOPED_TRACE(SDL_GetPixelFormatName(r.format));
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, screen_width_px, screen_height_px, 0, r.format);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+            0, display::frame_width_px, display::frame_height_px, 0, r.format);
         ASSERT_NE(surface, nullptr) << SDL_GetError();
         EXPECT_EQ(can_draw_frame(surface->format), r.drawn);
         const auto* pixels = static_cast<const uint8_t*>(surface->pixels);

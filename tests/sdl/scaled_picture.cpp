@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/display.h"
 
 namespace {
 
@@ -47,9 +47,9 @@ test_frame make_test_frame() {
         frame.colours[i] = {static_cast<uint8_t>(i * 17), static_cast<uint8_t>(255 - i * 17),
                             static_cast<uint8_t>(i % 2 ? 40 + i * 10 : 220 - i * 10)};
     // Neighbours differ by 5 or 7 indices across, 3 down: never the same colour.
-    for (int y = 0; y < screen_height_px; ++y)
-        for (int x = 0; x < screen_width_px; ++x)
-            frame.indices[static_cast<size_t>(y * screen_width_px + x)] =
+    for (int y = 0; y < display::frame_height_px; ++y)
+        for (int x = 0; x < display::frame_width_px; ++x)
+            frame.indices[static_cast<size_t>(y * display::frame_width_px + x)] =
                 static_cast<uint8_t>((x * 5 + (x / 2) * 2 + y * 3) % 16);
     return frame;
 }
@@ -60,7 +60,7 @@ void expect_scaled_picture(SDL_Surface* surface, const test_frame& frame, letter
     const uint32_t black = SDL_MapRGB(format, 0, 0, 0);
     std::vector<coverage> columns;
     for (int x = 0; x < box.width_px; ++x)
-        columns.push_back(cover(x, screen_width_px, box.width_px));
+        columns.push_back(cover(x, display::frame_width_px, box.width_px));
     int faults = 0;
     auto fault = [&](int x, int y, const std::string& what) {
         if (++faults <= 5)
@@ -70,7 +70,7 @@ void expect_scaled_picture(SDL_Surface* surface, const test_frame& frame, letter
     for (int y = 0; y < surface->h; ++y) {
         const bool row_inside = y >= box.y_px && y < box.y_px + box.height_px;
         const coverage row =
-            row_inside ? cover(y - box.y_px, screen_height_px, box.height_px) : coverage{};
+            row_inside ? cover(y - box.y_px, display::frame_height_px, box.height_px) : coverage{};
         for (int x = 0; x < surface->w; ++x) {
             const uint32_t seen = read_pixel(surface, x, y);
             if (!row_inside || x < box.x_px || x >= box.x_px + box.width_px) {
@@ -80,8 +80,8 @@ void expect_scaled_picture(SDL_Surface* surface, const test_frame& frame, letter
             }
             const coverage column = columns[static_cast<size_t>(x - box.x_px)];
             auto index = [&](int dx, int dy) {
-                return frame.indices[static_cast<size_t>((row.first + dy) * screen_width_px +
-                                                         column.first + dx)];
+                return frame.indices[static_cast<size_t>(
+                    (row.first + dy) * display::frame_width_px + column.first + dx)];
             };
             if (!column.on_seam && !row.on_seam) {
                 const display::rgb c = frame.colours[index(0, 0)];

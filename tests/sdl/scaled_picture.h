@@ -14,7 +14,7 @@
 // A frame of 16 colours that all differ from their neighbours in every channel, so that a
 // block shifted by one pixel, a seam blended the wrong way or a blend where none belongs shows.
 struct test_frame {
-    std::array<uint8_t, 640 * 480> indices;
+    std::array<uint8_t, display::frame_width_px * display::frame_height_px> indices;
     std::array<display::rgb, 16> colours;
 };
 test_frame make_test_frame();

@@ -100,13 +100,12 @@ TEST_F(sdl_window, typed_keys_reach_the_console_as_pc_key_codes) {
     expect_close_ends_the_run();
 }
 
-// Graphics closed and opened again, as the lesson's replay does: what was typed before the
-// close, while graphics were off and after the open comes out whole and in order, and a close
-// request made while they were off is honoured.
-TEST_F(sdl_window, keys_typed_across_a_close_and_an_open_all_come_out_in_order) {
+// Graphics closed and started again, as the lesson's replay does, open the display again: what
+// was typed before, while graphics were off and after the open comes out whole and in order,
+// and a close request made while they were off is honoured.
+TEST_F(sdl_window, keys_typed_across_a_restart_all_come_out_in_order) {
     push_text("xy");
     push_key(SDLK_F2);
-    display::close();
     push_text("z");
     std::string reason;
     ASSERT_TRUE(display::open(reason)) << reason;
@@ -114,7 +113,6 @@ TEST_F(sdl_window, keys_typed_across_a_close_and_an_open_all_come_out_in_order) 
     const std::vector<int> expected = {'x', 'y', 0, 60, 'z', 'w'};
     EXPECT_EQ(read_keys(expected.size()), expected);
 
-    display::close();
     push_quit();
     ASSERT_TRUE(display::open(reason)) << reason;
     expect_close_ends_the_run();
@@ -130,7 +128,6 @@ TEST_F(sdl_window, a_restart_keeps_the_window_mode_and_switches_drop_no_key) {
     push_text("b");
     SDL_SetWindowSize(window, 900, 700);
     push_text("c");
-    display::close();
     std::string reason;
     ASSERT_TRUE(display::open(reason)) << reason;
     EXPECT_EQ(read_keys(3), (std::vector<int>{'a', 'b', 'c'}));
@@ -239,10 +236,8 @@ TEST_F(sdl_window, frame_fills_the_window_crisp_and_is_redrawn_after_a_resize) {
     display::choose_scaling(display::scaling::fill);
 }
 
-TEST_F(sdl_window, opens_again_after_a_close_in_the_same_window_and_after_a_release) {
+TEST_F(sdl_window, opens_again_in_the_same_window_and_after_a_release_in_a_new_one) {
     SDL_Window* kept = sdl_state().window;
-    display::close();
-    display::close();
     std::string reason;
     ASSERT_TRUE(display::open(reason)) << reason;
     EXPECT_EQ(sdl_state().window, kept);
@@ -268,7 +263,7 @@ TEST_F(sdl_window, opens_as_chosen_with_the_pointer_only_in_a_window) {
     EXPECT_FALSE(is_pointer_shown());
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 
-    display::release(); // close would keep the window as it is
+    display::release(); // an open would take the window as it is
     display::choose_window_mode(display::window_mode::windowed);
     std::string reason;
     ASSERT_TRUE(display::open(reason)) << reason;
@@ -277,8 +272,9 @@ TEST_F(sdl_window, opens_as_chosen_with_the_pointer_only_in_a_window) {
     int width_px = 0;
     int height_px = 0;
     SDL_GetWindowSize(sdl_state().window, &width_px, &height_px);
-    EXPECT_EQ(width_px, screen_width_px) << "the offscreen desktop, 1024x768, has no room for 2x";
-    EXPECT_EQ(height_px, screen_height_px);
+    EXPECT_EQ(width_px, display::frame_width_px)
+        << "the offscreen desktop, 1024x768, has no room for 2x";
+    EXPECT_EQ(height_px, display::frame_height_px);
     EXPECT_TRUE(is_pointer_shown());
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 

@@ -18,11 +18,11 @@ Failures are listed and the status is 1; what the canvas showed goes to OUT_DIR/
 
 import base64
 import functools
+import gzip
 import http.server
 import io
 import json
 import os
-import re
 import shutil
 import signal
 import sys
@@ -124,6 +124,14 @@ class Lesson:
         self.page.call("Emulation.setVirtualTimePolicy", policy="advance", budget=SETTLE_MS)
         self.page.wait_event("Emulation.virtualTimeBudgetExpired")
 
+    def press(self, key, code, key_code, modifiers=0):
+        press(self.page, key, code, key_code, modifiers)
+
+    def click(self, x_px, y_px):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.page.call("Input.dispatchMouseEvent", type=kind, x=x_px, y=y_px, button="left",
+                           clickCount=1)
+
     def canvas(self):
         return base64.b64decode(self.page.evaluate(READ_CANVAS))
 
@@ -131,7 +139,12 @@ class Lesson:
         return self.page.evaluate(ENDING_TEXT)
 
     def screenshot(self):
+        """The page as shown. Taken only where the lesson waits for a key, as no timer of its
+        is due there: Chromium draws no new frame while the clock is stopped, and a screenshot
+        waits for one, so the clock runs while it is taken."""
+        self.page.call("Emulation.setVirtualTimePolicy", policy="advance")
         png = base64.b64decode(self.page.call("Page.captureScreenshot", format="png")["data"])
+        self.page.call("Emulation.setVirtualTimePolicy", policy="pause")
         with Image.open(io.BytesIO(png)) as image:
             return image.convert("RGB")
 
@@ -172,7 +185,7 @@ def play_the_script(failures, run):
     pause shot falls at the first pause after its last key: the keys before that one are read
     first, then the last one starts the pause, and the clock stays stopped in it."""
     script, screens_dir, out_dir = run.script, run.screens_dir, run.out_dir
-    lesson = Lesson(run.browser, run.url, run.calendar_s)
+    lesson = run.open_lesson(run.url)
     keys = script["keys"]
     typed = 0
     for shot in script["shots"]:
@@ -214,13 +227,14 @@ def a_damaged_map(failures, run):
 
 
 def damage_the_map(web_dir, into_dir):
-    """A copy of the page whose packed map says it is 32768 pixels wide."""
+    """A copy of the page whose map, gzipped in continents.data, says it is 32768 pixels wide."""
     shutil.copytree(web_dir, into_dir)
-    with open(os.path.join(web_dir, "continents.js")) as script:
-        start = int(re.search(r'"/mworld3.bgi","start":(\d+)', script.read()).group(1))
-    with open(os.path.join(into_dir, "continents.data"), "r+b") as data:
-        data.seek(start + 19)
-        data.write(b"\xff\x7f")
+    path = os.path.join(into_dir, "continents.data")
+    with gzip.open(path) as data:
+        map_bytes = bytearray(data.read())
+    map_bytes[19:21] = b"\xff\x7f"
+    with open(path, "wb") as data:
+        data.write(gzip.compress(map_bytes))
 
 
 def keys_during_a_pause(failures, run):
@@ -247,20 +261,20 @@ def keys_of_the_page(failures, run):
     lesson, still at its title; Ctrl+C, a key to the lesson as on the desktop, goes on to the
     map; the browser gets none of the lesson's keys, and the picture keeps the focus."""
     screens_dir, out_dir = run.screens_dir, run.out_dir
-    lesson = Lesson(run.browser, run.url, run.calendar_s)
+    lesson = run.open_lesson(run.url)
     page = lesson.page
     full_screen = "document.fullscreenElement === document.documentElement"
-    press(page, "Enter", "Enter", 13, modifiers=ALT)
+    lesson.press("Enter", "Enter", 13, modifiers=ALT)
     failures.check(page.evaluate(full_screen), "Alt+Enter did not switch to full screen")
-    press(page, "c", "KeyC", 67, modifiers=META)
+    lesson.press("c", "KeyC", 67, modifiers=META)
     compare_canvas(failures, lesson, screens_dir, out_dir, "title")
-    press(page, "Enter", "Enter", 13, modifiers=ALT)
+    lesson.press("Enter", "Enter", 13, modifiers=ALT)
     failures.check(not page.evaluate(full_screen), "Alt+Enter again did not leave full screen")
-    press(page, "c", "KeyC", 67, modifiers=CTRL)
+    lesson.press("c", "KeyC", 67, modifiers=CTRL)
     lesson.settle()
     compare_canvas(failures, lesson, screens_dir, out_dir, "map")
     for key, code, key_code in LESSON_KEYS:
-        press(page, key, code, key_code)
+        lesson.press(key, code, key_code)
     lesson.type(" ")
     seen = [tuple(key) for key in page.evaluate("keys_seen")]
     wanted = [("Enter", True), ("c", False), ("Enter", True), ("c", True)]
@@ -312,14 +326,12 @@ def scaling(failures, run):
 
 
 def losing_the_focus(failures, run):
-    lesson = Lesson(run.browser, run.url, run.calendar_s)
+    lesson = run.open_lesson(run.url)
     note_shown = "!document.getElementById('focus-note').hidden"
     failures.check(not lesson.page.evaluate(note_shown), "the focus note shows at the start")
     lesson.page.evaluate("document.getElementById('screen').blur()")
     failures.check(lesson.page.evaluate(note_shown), "no note once the picture lost the focus")
-    for kind in ("mousePressed", "mouseReleased"):
-        lesson.page.call("Input.dispatchMouseEvent", type=kind, x=5, y=5, button="left",
-                         clickCount=1)
+    lesson.click(5, 5)
     failures.check(not lesson.page.evaluate(note_shown), "the note stays after a click")
     lesson.close()
 
@@ -350,6 +362,9 @@ class Run:
         self.calendar_s = script["calendar_s"]
         self.screens_dir = screens_dir
         self.out_dir = out_dir
+
+    def open_lesson(self, url):
+        return Lesson(self.browser, url, self.calendar_s)
 
 
 SCENARIOS = {

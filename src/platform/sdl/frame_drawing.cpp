@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/graphics.h"
+#include "platform/display.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/seam_blending.h"
 
@@ -114,8 +114,8 @@ void write_scaled_rows(SDL_Surface* surface, const uint8_t* indices, const mappe
     if constexpr (sizeof(pixel) == 4)
         tables = make_wide_tables(mapped);
     auto* surface_bytes = static_cast<uint8_t*>(surface->pixels);
-    for (int picture_y = 0; picture_y < screen_height_px; ++picture_y) {
-        const uint8_t* source = indices + picture_y * screen_width_px + first_picture_x;
+    for (int picture_y = 0; picture_y < display::frame_height_px; ++picture_y) {
+        const uint8_t* source = indices + picture_y * display::frame_width_px + first_picture_x;
         const pixel* converted = nullptr;
         for (int copy = 0; copy < scale; ++copy) {
             const int y = box.y_px + picture_y * scale + copy;
@@ -137,8 +137,9 @@ void write_scaled_rows(SDL_Surface* surface, const uint8_t* indices, const mappe
 
 // The whole multiple of the picture that the box is, or 0 when it is none.
 int whole_scale(letterbox box) {
-    const int scale = box.width_px / screen_width_px;
-    return box.width_px == screen_width_px * scale && box.height_px == screen_height_px * scale
+    const int scale = box.width_px / display::frame_width_px;
+    return box.width_px == display::frame_width_px * scale &&
+                   box.height_px == display::frame_height_px * scale
                ? scale
                : 0;
 }

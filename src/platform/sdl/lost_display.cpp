@@ -10,6 +10,8 @@
 namespace {
 
 // Both handlers run inside Xlib, which cannot be unwound through: they end the program there.
+// They show no message box (display::show_error): every SDL call that could show one touches
+// the lost connection again first, and then waits for it for ever.
 // The terminal was not touched while the window was open, and the standard output is flushed
 // at every write.
 [[noreturn]] void end_with_graphics_error(const std::string& reason) {

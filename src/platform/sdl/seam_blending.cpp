@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/display.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ class row_converter {
   public:
     row_converter(const mapped_colours& mapped, const SDL_PixelFormat* format, int shown_px)
         : lookups_(static_cast<size_t>(shown_px)) {
-        const std::vector<sample> columns = plan_axis(screen_width_px, shown_px);
+        const std::vector<sample> columns = plan_axis(display::frame_width_px, shown_px);
         // Table rows by weight, built only for the weights that occur; row 0 is whole_weight.
         std::array<int, whole_weight + 1> row_of_weight{};
         row_of_weight.fill(-1);
@@ -103,11 +103,11 @@ class row_converter {
 
     template <typename pixel> void convert(const uint8_t* source, pixel* into) const {
         // Each picture pixel with its right-hand neighbour, as an index into a table row.
-        std::array<uint8_t, screen_width_px> pairs;
-        for (int x = 0; x + 1 < screen_width_px; ++x)
+        std::array<uint8_t, display::frame_width_px> pairs;
+        for (int x = 0; x + 1 < display::frame_width_px; ++x)
             pairs[static_cast<size_t>(x)] =
                 static_cast<uint8_t>((source[x] & 15) | (source[x + 1] & 15) << 4);
-        pairs[screen_width_px - 1] = source[screen_width_px - 1] & 15;
+        pairs[display::frame_width_px - 1] = source[display::frame_width_px - 1] & 15;
         for (size_t i = 0; i < lookups_.size(); ++i) {
             const uint32_t lookup = lookups_[i];
             into[i] = static_cast<pixel>(
@@ -118,7 +118,7 @@ class row_converter {
   private:
     // A column's look-up: its table row's offset above its picture pixel, in one word.
     static constexpr int first_bits = 10;
-    static_assert(screen_width_px <= 1 << first_bits);
+    static_assert(display::frame_width_px <= 1 << first_bits);
     std::vector<uint32_t> lookups_;
     std::vector<uint32_t> table_;
 };
@@ -150,14 +150,14 @@ template <typename pixel>
 void draw_rows(SDL_Surface* surface, const uint8_t* indices, const mapped_colours& mapped,
                letterbox box) {
     const row_converter converter(mapped, surface->format, box.width_px);
-    const std::vector<sample> rows = plan_axis(screen_height_px, box.height_px);
+    const std::vector<sample> rows = plan_axis(display::frame_height_px, box.height_px);
     const auto width = static_cast<size_t>(box.width_px);
     std::vector<pixel> kept(2 * width);
     int kept_rows[2] = {-1, -1};
     auto converted = [&](int picture_y) {
         pixel* row = kept.data() + (picture_y & 1) * width;
         if (kept_rows[picture_y & 1] != picture_y) {
-            converter.convert(indices + picture_y * screen_width_px, row);
+            converter.convert(indices + picture_y * display::frame_width_px, row);
             kept_rows[picture_y & 1] = picture_y;
         }
         return row;

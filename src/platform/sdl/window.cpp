@@ -12,10 +12,10 @@ namespace {
 SDL_Point windowed_size_px() {
     SDL_Rect usable{};
     const bool room_for_double = SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
-                                 usable.w >= 2 * screen_width_px &&
-                                 usable.h >= 2 * screen_height_px;
+                                 usable.w >= 2 * display::frame_width_px &&
+                                 usable.h >= 2 * display::frame_height_px;
     const int scale = room_for_double ? 2 : 1;
-    return {screen_width_px * scale, screen_height_px * scale};
+    return {display::frame_width_px * scale, display::frame_height_px * scale};
 }
 
 // With no display to reach, SDL falls back to drivers that draw into memory; the program would
@@ -32,7 +32,7 @@ bool is_full_screen(SDL_Window* window) {
 }
 
 SDL_Rect display_bounds(SDL_Window* window) {
-    SDL_Rect bounds{0, 0, screen_width_px, screen_height_px};
+    SDL_Rect bounds{0, 0, display::frame_width_px, display::frame_height_px};
     SDL_GetDisplayBounds(window ? SDL_GetWindowDisplayIndex(window) : 0, &bounds);
     return bounds;
 }
@@ -176,8 +176,10 @@ void choose_scaling(scaling rule) {
 }
 
 bool open(std::string& reason) {
-    // The window that close kept comes back as the user left it; what they typed meanwhile is
-    // still in SDL's queue.
+    // Graphics closed and started again keep the window, with its last frame, and SDL's video
+    // subsystem: leaving it would throw away SDL's event queue, and a window closed and opened
+    // again would miss the keys typed in between and come back full screen. The window comes
+    // back as the user left it; what they typed meanwhile is still in SDL's queue.
     if (sdl_state().window) {
         sdl_state().frame.fill(0);
         sdl_state().colours = {};
@@ -205,11 +207,6 @@ bool open(std::string& reason) {
     // An expose before then shows the kept frame, which is black.
     return true;
 }
-
-// Leaving SDL's video subsystem would throw away its event queue, and a window closed and
-// opened again would miss the keys typed in between and come back full screen: the window
-// stays, with its last frame, until the program ends or opens it again.
-void close() {}
 
 void release() {
     sdl_display& state = sdl_state();

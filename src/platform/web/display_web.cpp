@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "platform/display.h"
-#include "platform/graphics.h"
 #include "platform/web/key_table.h"
 #include "platform/web/page.h"
 
@@ -14,7 +13,7 @@
 
 namespace {
 
-using rgba_frame = std::array<uint32_t, screen_width_px * screen_height_px>;
+using rgba_frame = std::array<uint32_t, display::frame_width_px * display::frame_height_px>;
 
 // Bytes in memory order red, green, blue, alpha, as ImageData holds them.
 uint32_t rgba_of(display::rgb colour) {
@@ -65,11 +64,11 @@ bool open(std::string& reason) {
     return true;
 }
 
-// The canvas stays, showing the last frame, and keys typed meanwhile wait for the next read.
-void close() {}
-
 // The page is the program's only way to the learner: nothing to give up.
 void release() {}
+
+// The page shows what the program wrote on the standard error when it ends (docs/web.md).
+void show_error(const char* /*words*/) noexcept {}
 
 void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
     static rgba_frame frame;

@@ -36,4 +36,11 @@ void page_take_key(page_key* key);
 // deadline_ms; an infinite deadline waits for a key alone. No polling: a key handler or one
 // timer wakes it.
 void page_wait(double deadline_ms);
+
+// The size of the page's data file of that name, unpacked before the program started, or -1
+// when the page has none by that name.
+int page_file_size(const char* name);
+
+// Copies that file's bytes to into, which holds page_file_size(name) bytes.
+void page_file_copy(const char* name, unsigned char* into);
 }

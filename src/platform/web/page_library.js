@@ -12,6 +12,9 @@ mergeInto(LibraryManager.library, {
     // Ends the wait in progress, if any.
     wake: null,
     watching_for_end: false,
+    // The page's data files by name, as Uint8Arrays: filled by page_data_library.js, if linked,
+    // before main starts.
+    files: {},
   },
 
   $page_toggle_full_screen: function() {
@@ -132,5 +135,16 @@ mergeInto(LibraryManager.library, {
         timer = setTimeout(page.wake, Math.max(0, deadline_ms - performance.now()));
       page_watch_for_end();
     });
+  },
+
+  page_file_size__deps: ['$page'],
+  page_file_size: function(name) {
+    var bytes = page.files[UTF8ToString(name)];
+    return bytes ? bytes.length : -1;
+  },
+
+  page_file_copy__deps: ['$page'],
+  page_file_copy: function(name, into) {
+    HEAPU8.set(page.files[UTF8ToString(name)], into);
   },
 });
