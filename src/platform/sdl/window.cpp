@@ -78,6 +78,11 @@ display::window_mode& opening_mode() {
     return mode;
 }
 
+display::scaling& scaling_rule() {
+    static display::scaling rule = display::scaling::fill;
+    return rule;
+}
+
 // Full screen covers the display from its corner, also where no window manager makes it.
 SDL_Window* create_window() {
     if (opening_mode() == display::window_mode::full_screen) {
@@ -147,6 +152,10 @@ SDL_Window* open_window_that_shows(std::string& reason) {
 
 } // namespace
 
+display::scaling chosen_scaling() {
+    return scaling_rule();
+}
+
 sdl_display& sdl_state() {
     static sdl_display state;
     return state;
@@ -166,6 +175,10 @@ namespace display {
 
 void choose_window_mode(window_mode mode) {
     opening_mode() = mode;
+}
+
+void choose_scaling(scaling rule) {
+    scaling_rule() = rule;
 }
 
 bool open(std::string& reason) {

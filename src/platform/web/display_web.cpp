@@ -58,6 +58,9 @@ namespace display {
 // A page has no command line, and the page around the canvas decides how it shows.
 void choose_window_mode(window_mode /*mode*/) {}
 
+// The page always fills its area with the picture (docs/web.md).
+void choose_scaling(scaling /*rule*/) {}
+
 bool open(std::string& reason) {
     if (page_open(named_key_names().c_str()) == 0) {
         reason = "no canvas to draw on";
