@@ -78,6 +78,11 @@ display::window_mode& opening_mode() {
     return mode;
 }
 
+display::scaling& scaling_rule() {
+    static display::scaling rule = display::scaling::fill;
+    return rule;
+}
+
 // Full screen covers the display from its corner, also where no window manager makes it.
 SDL_Window* create_window() {
     if (opening_mode() == display::window_mode::full_screen) {
@@ -100,6 +105,12 @@ bool has_drawable_surface(SDL_Window* window, std::string& reason) {
     return false;
 }
 
+// Leaves SDL's video, with the X error handlers that were there before it.
+void stop_video() {
+    stop_ending_on_lost_display();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // SDL with its video started; false with the reason when there is no display to reach.
 bool start_video(std::string& reason) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -108,7 +119,7 @@ bool start_video(std::string& reason) {
     }
     if (is_display_missing()) {
         reason = "no display found";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stop_video();
         return false;
     }
     end_on_lost_display();
@@ -128,18 +139,22 @@ SDL_Window* open_window_that_shows(std::string& reason) {
         SDL_Window* window = create_window();
         if (!window) {
             reason = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            stop_video();
             return nullptr;
         }
         if (has_drawable_surface(window, reason))
             return window;
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stop_video();
     }
     return nullptr;
 }
 
 } // namespace
+
+display::scaling chosen_scaling() {
+    return scaling_rule();
+}
 
 sdl_display& sdl_state() {
     static sdl_display state;
@@ -160,6 +175,10 @@ namespace display {
 
 void choose_window_mode(window_mode mode) {
     opening_mode() = mode;
+}
+
+void choose_scaling(scaling rule) {
+    scaling_rule() = rule;
 }
 
 bool open(std::string& reason) {
@@ -204,7 +223,7 @@ void release() {
     // starts the state afresh.
     state.window = nullptr;
     typing().pending.clear();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    stop_video();
 }
 
 } // namespace display
