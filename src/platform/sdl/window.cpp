@@ -105,6 +105,12 @@ bool has_drawable_surface(SDL_Window* window, std::string& reason) {
     return false;
 }
 
+// Leaves SDL's video, with the X error handlers that were there before it.
+void stop_video() {
+    stop_ending_on_lost_display();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // SDL with its video started; false with the reason when there is no display to reach.
 bool start_video(std::string& reason) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -113,7 +119,7 @@ bool start_video(std::string& reason) {
     }
     if (is_display_missing()) {
         reason = "no display found";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stop_video();
         return false;
     }
     end_on_lost_display();
@@ -133,13 +139,13 @@ SDL_Window* open_window_that_shows(std::string& reason) {
         SDL_Window* window = create_window();
         if (!window) {
             reason = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            stop_video();
             return nullptr;
         }
         if (has_drawable_surface(window, reason))
             return window;
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stop_video();
     }
     return nullptr;
 }
@@ -217,7 +223,7 @@ void release() {
     // starts the state afresh.
     state.window = nullptr;
     typing().pending.clear();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    stop_video();
 }
 
 } // namespace display
