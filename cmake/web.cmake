@@ -190,4 +190,10 @@ if(BUILD_TESTING)
                      ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
                      ${scenario})
   endforeach()
+  # Lighthouse's audit, as a phone and as a desktop (tests/web/lighthouse_test.py).
+  foreach(form mobile desktop)
+    add_test(NAME page_in_lighthouse.${form}
+             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/lighthouse_test.py ${web_dir}
+                     ${CMAKE_BINARY_DIR}/browser-test ${form})
+  endforeach()
 endif()

@@ -27,5 +27,6 @@ int main(int argc, char** argv) {
         break;
     }
     display::choose_window_mode(options.mode);
+    display::choose_scaling(options.scaling);
     return run_lesson();
 }

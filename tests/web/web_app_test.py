@@ -28,8 +28,19 @@ REPOSITORY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."
 # one take over.
 WORKER_TIMEOUT_MS = 20_000
 
-# Before the page's scripts too: a promise that the page's service worker has changed.
-CONTROLLER_CHANGE = """
+# Before the page's scripts too: the SHA-256 of what each fetch of the page brought, by file
+# name, and a promise that the page's service worker has changed.
+PAGE_WATCH = """
+const hex = bytes => Array.from(new Uint8Array(bytes),
+                                byte => byte.toString(16).padStart(2, '0')).join('');
+window.fetched = {};
+const page_fetch = window.fetch;
+window.fetch = async function(...args) {
+  const response = await page_fetch.apply(this, args);
+  fetched[new URL(response.url).pathname.split('/').pop()] = response.clone().arrayBuffer()
+      .then(bytes => crypto.subtle.digest('SHA-256', bytes)).then(hex);
+  return response;
+};
 window.controller_changed = new Promise(resolve =>
     navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true)));
 window.within = (promise, ms) => Promise.race([
@@ -70,7 +81,7 @@ class Tab:
     def __init__(self, browser, url, calendar_s):
         self.page = browser.new_page(1400, 1000)
         self.page.before_scripts(PAGE_CLOCK_AND_FRAMES % (calendar_s * 1000))
-        self.page.before_scripts(CONTROLLER_CHANGE)
+        self.page.before_scripts(PAGE_WATCH)
         self.page.open(url)
         self.page.evaluate("window.first_frame()")
 
@@ -92,6 +103,22 @@ class Tab:
 
     def canvas(self):
         return base64.b64decode(self.page.evaluate(READ_CANVAS))
+
+    def versions_run(self, old, new):
+        """Of which version, "old" or "new", each file is that this start of the page runs; a
+        file that the change left as it was is of "either"."""
+        fetched = self.page.evaluate(
+            "(async () => Object.fromEntries(await Promise.all(Object.entries(fetched).map("
+            "async ([name, hash]) => [name, await hash]))))()")
+        versions = {name: "either" if old[name] == new[name] == fetched.get(name) else
+                    "new" if fetched.get(name) == new[name] else
+                    "old" if fetched.get(name) == old[name] else "neither"
+                    for name in ("continents.wasm", "continents.data")}
+        versions["index.html"] = ("new" if self.page.evaluate("document.title") == CHANGED_TITLE
+                                  else "old")
+        versions["continents.js"] = ("new" if self.page.evaluate("window.changed_script === true")
+                                     else "old")
+        return versions
 
     def file_hashes(self, names):
         return self.page.evaluate(PAGE_FILE_HASHES % json.dumps(names))
@@ -128,6 +155,9 @@ def offline(failures, run):
                    "the page was not offline when it started again")
 
 
+CHANGED_TITLE = "Continents, changed"
+
+
 def change_the_page(directory):
     """A new version of the page: its title and its script changed, and the service worker
     written again as the build writes it."""
@@ -135,9 +165,9 @@ def change_the_page(directory):
     with open(index) as file:
         text = file.read()
     with open(index, "w") as file:
-        file.write(text.replace("<title>Continents</title>", "<title>Continents, changed</title>"))
+        file.write(text.replace("<title>Continents</title>", f"<title>{CHANGED_TITLE}</title>"))
     with open(os.path.join(directory, "continents.js"), "a") as file:
-        file.write("\n// changed\n")
+        file.write("\nwindow.changed_script = true;\n")
     subprocess.run(["cmake", f"-DWEB_DIR={directory}",
                     f"-DTEMPLATE={REPOSITORY}/src/platform/web/service-worker.js",
                     "-P", f"{REPOSITORY}/cmake/service_worker.cmake"], check=True)
@@ -145,7 +175,8 @@ def change_the_page(directory):
 
 def an_update(failures, run):
     """The page changes on the server. The next start is still the old one, whole, while the
-    new one is fetched; once it has taken over, the start after is the new one, whole."""
+    new one is fetched; once it has taken over, the start after is the new one, whole, and the
+    worker keeps only new files."""
     names = page_files(run.page_dir)
     old = file_hashes(run.page_dir, names)
     tab = Tab(run.browser, run.url, run.calendar_s)
@@ -153,23 +184,21 @@ def an_update(failures, run):
         return
     change_the_page(run.page_dir)
     new = file_hashes(run.page_dir, names)
-    failures.check(old["index.html"] != new["index.html"], "the change left index.html as it was")
     if not failures.check(tab.reload(), "during the update the page did not start"):
         return
-    during = tab.file_hashes(names)
-    failures.check(during in (old, new), "a start during the update mixed the versions: "
-                   + ", ".join(name for name in names if during[name] != old[name]))
-    failures.check(tab.page.evaluate("document.title") == "Continents",
-                   "the start during the update was not the old version")
+    during = tab.versions_run(old, new)
+    failures.check(set(during.values()) == {"old", "either"},
+                   f"the start during the update was not the old version whole: {during}")
     if not failures.check(tab.worker_changed(), "the new version did not take over"):
         return
     if not failures.check(tab.reload(), "after the update the page did not start"):
         return
-    after = tab.file_hashes(names)
-    stale = [name for name in names if after[name] != new[name]]
-    failures.check(not stale, f"after the update, of the old version: {stale}")
-    failures.check(tab.page.evaluate("document.title") == "Continents, changed",
-                   "after the update the page is not the new one")
+    after = tab.versions_run(old, new)
+    failures.check(set(after.values()) == {"new", "either"},
+                   f"the start after the update was not the new version whole: {after}")
+    kept = tab.file_hashes(names)
+    stale = [name for name in names if kept[name] != new[name]]
+    failures.check(not stale, f"after the update, the worker gives old files: {stale}")
     compare_canvas(failures, tab, run.screens_dir, run.out_dir, "title")
 
 

@@ -58,6 +58,7 @@ void release() {}
 
 // The tests' screen has one size and no window around it.
 void choose_window_mode(window_mode /*mode*/) {}
+void choose_scaling(scaling /*rule*/) {}
 
 void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
     backend_state& s = state();

@@ -65,6 +65,20 @@ bool is_wayland_connection_broken(wl_display* display) {
     return broken;
 }
 
+// The handlers found when the program's were set: Xlib's, and SDL's safety net, which puts back
+// display modes that SDL changed and then calls Xlib's, which ends the program with status 1.
+// The program changes no display mode, so its handlers take their place rather than call them.
+struct kept_handlers {
+    bool replaced = false;
+    XIOErrorHandler lost_connection = nullptr;
+    XErrorHandler failed_request = nullptr;
+};
+
+kept_handlers& kept() {
+    static kept_handlers found;
+    return found;
+}
+
 } // namespace
 
 void end_if_display_lost() {
@@ -79,8 +93,17 @@ void end_if_display_lost() {
 }
 
 void end_on_lost_display() {
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
+    if (kept().replaced || SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
         return;
-    XSetIOErrorHandler(on_lost_connection);
-    XSetErrorHandler(on_failed_request);
+    kept().lost_connection = XSetIOErrorHandler(on_lost_connection);
+    kept().failed_request = XSetErrorHandler(on_failed_request);
+    kept().replaced = true;
+}
+
+void stop_ending_on_lost_display() {
+    if (!kept().replaced)
+        return;
+    XSetIOErrorHandler(kept().lost_connection);
+    XSetErrorHandler(kept().failed_request);
+    kept() = {};
 }

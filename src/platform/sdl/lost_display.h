@@ -16,3 +16,7 @@ void end_on_lost_display();
 // connection to its display has broken. Returns when it has not, or SDL runs on X, whose
 // loss ends the program as it happens.
 void end_if_display_lost();
+
+// Puts back the handlers that end_on_lost_display found, SDL's own among them, for SDL's video
+// to be left: SDL then puts back what it found itself. Nothing to do when none was replaced.
+void stop_ending_on_lost_display();

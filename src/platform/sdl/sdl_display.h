@@ -34,6 +34,9 @@ struct sdl_typing {
 sdl_display& sdl_state();
 sdl_typing& typing();
 
+// How the frame is scaled, as the program's start-up chose it; the fill until it does.
+display::scaling chosen_scaling();
+
 // Draws the kept frame into the window's surface again and shows it.
 void show_kept_frame();
 

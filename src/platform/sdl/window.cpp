@@ -89,6 +89,11 @@ display::window_mode& opening_mode() {
     return mode;
 }
 
+display::scaling& scaling_rule() {
+    static display::scaling rule = display::scaling::fill;
+    return rule;
+}
+
 // Full screen covers the display from its corner, also where no window manager makes it.
 SDL_Window* create_window() {
     if (opening_mode() == display::window_mode::full_screen) {
@@ -111,6 +116,12 @@ bool has_drawable_surface(SDL_Window* window, std::string& reason) {
     return false;
 }
 
+// Leaves SDL's video, with the X error handlers that were there before it.
+void stop_video() {
+    stop_ending_on_lost_display();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // SDL with its video started; false with the reason when there is no display to reach.
 bool start_video(std::string& reason) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -119,7 +130,7 @@ bool start_video(std::string& reason) {
     }
     if (const auto fault = unseen_display_fault()) {
         reason = *fault;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stop_video();
         return false;
     }
     end_on_lost_display();
@@ -139,18 +150,22 @@ SDL_Window* open_window_that_shows(std::string& reason) {
         SDL_Window* window = create_window();
         if (!window) {
             reason = sdl_failure();
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            stop_video();
             return nullptr;
         }
         if (has_drawable_surface(window, reason))
             return window;
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stop_video();
     }
     return nullptr;
 }
 
 } // namespace
+
+display::scaling chosen_scaling() {
+    return scaling_rule();
+}
 
 sdl_display& sdl_state() {
     static sdl_display state;
@@ -175,6 +190,10 @@ namespace display {
 
 void choose_window_mode(window_mode mode) {
     opening_mode() = mode;
+}
+
+void choose_scaling(scaling rule) {
+    scaling_rule() = rule;
 }
 
 bool open(std::string& reason) {
@@ -221,7 +240,7 @@ void release() {
     state.window = nullptr;
     typing().untaken = {};
     typing().full_screen_switch_asked = false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    stop_video();
 }
 
 } // namespace display

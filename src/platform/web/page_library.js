@@ -89,7 +89,8 @@ mergeInto(LibraryManager.library, {
     if (page.context)
       return 1;
     var canvas = document.getElementById('screen');
-    var context = canvas && canvas.getContext('2d');
+    var picture = document.getElementById('picture');
+    var context = canvas && picture && picture.getContext('2d');
     if (!context)
       return 0;
     page.context = context;
@@ -104,6 +105,7 @@ mergeInto(LibraryManager.library, {
   page_present: function(rgba) {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
     page.context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
+    Module['show_picture']();
   },
 
   page_keys_waiting__deps: ['$page'],
