@@ -59,8 +59,18 @@ void enter_full_screen(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// Back from full screen, the window keeps the size that its desktop gives it, as at a start in a
+// window: a tiling window manager's tile. Where it comes back as large as the whole desktop (no
+// window manager, or one that keeps the size the window was made with), it takes its windowed
+// size, centred.
 void leave_full_screen(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, 0);
+    int width_px = 0;
+    int height_px = 0;
+    SDL_GetWindowSize(window, &width_px, &height_px);
+    const SDL_Rect desktop = desktop_bounds(window);
+    if (width_px < desktop.w || height_px < desktop.h)
+        return;
     SDL_SetWindowSize(window, sdl_state().windowed_size_px.x, sdl_state().windowed_size_px.y);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
