@@ -153,6 +153,11 @@ bool start_video(std::string& reason) {
 // 30-bit or 8-bit display), SDL's surface on a GL texture; SDL decides between them once per
 // start of its video. A lesson nobody can see is never run.
 SDL_Window* open_window_that_shows(std::string& reason) {
+    // Where the picture goes through GL after all (SDL's Wayland driver has no plain surface,
+    // nor X at depth 30), Mesa's llvmpipe would start a drawing thread a core for a picture drawn
+    // once a change: one thread, the program's own, draws it, for 30 threads fewer and about
+    // 4 MiB (docs/performance.md). A setting of the user's own stays.
+    SDL_setenv("LP_NUM_THREADS", "0", 0);
     for (const char* framebuffer_acceleration : {"0", "1"}) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, framebuffer_acceleration);
         if (!start_video(reason))
