@@ -130,8 +130,11 @@ add_custom_command(TARGET continents_single POST_BUILD
 set(page_head ${CMAKE_SOURCE_DIR}/src/platform/web/page_head.html)
 file(READ ${page_head} page_head_text)
 string(REPLACE "{{{ PAGE_HEAD }}}\n" "${page_head_text}" page_text "${page_text}")
-string(REPLACE "{{{ SCRIPT }}}" "<script async src=\"continents.js\"></script>" page_text
-               "${page_text}")
+# The script first, though it is found last: an async script is fetched at low priority, after
+# the two preloads, which it needs only once it runs.
+string(REPLACE "{{{ SCRIPT }}}"
+               "<script async fetchpriority=\"high\" src=\"continents.js\"></script>"
+               page_text "${page_text}")
 file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                                                           ${page_template} ${page_head})
