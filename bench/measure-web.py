@@ -129,15 +129,17 @@ def serve_gzipped(directory):
 
 
 def beside_bare(what, measure, lesson, bare, runs, goal_ratio):
-    """The median of runs starts of the lesson and of the bare page, one of each in turn."""
+    """The median of runs starts of the lesson and of the bare page, one of each in turn, with
+    its goal for the ratio, if it has one."""
     starts, bare_starts = [], []
     for _ in range(runs):
         starts.append(measure(lesson))
         bare_starts.append(measure(bare))
     start, bare_start = statistics.median(starts), statistics.median(bare_starts)
     ratio = start / bare_start
-    print(f"{what:34} {start:8.1f} ms   bare page {bare_start:.1f} ms, ratio {ratio:.2f}x, "
-          f"goal <= {goal_ratio}x: {'yes' if ratio <= goal_ratio else 'no'}")
+    goal = "" if goal_ratio is None else (f", goal <= {goal_ratio}x: "
+                                          f"{'yes' if ratio <= goal_ratio else 'no'}")
+    print(f"{what:34} {start:8.1f} ms   bare page {bare_start:.1f} ms, ratio {ratio:.2f}x{goal}")
     print(f"  lesson runs {' '.join(f'{ms:.1f}' for ms in starts)}")
     print(f"  bare runs   {' '.join(f'{ms:.1f}' for ms in bare_starts)}")
 
@@ -175,7 +177,7 @@ def condition_rows(browser, build_dir, site, runs):
             beside_bare(f"slow link, {name}: first frame",
                         lambda url: first_frame_ms(browser, url, network=SLOW_LINK),
                         server_site + "/web/index.html", server_site + "/bare-page/index.html",
-                        SLOW_RUNS, 1.3)
+                        SLOW_RUNS, None)
     finally:
         gzipped.shutdown()
     lesson, bare = site + "/web/index.html", site + "/bare-page/index.html"

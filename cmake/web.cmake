@@ -105,7 +105,7 @@ endfunction()
 # font, a few kilobytes, is inside the program.
 add_page(continents ${web_dir} continents.js ${CMAKE_BINARY_DIR}/generated/page_files.cpp
          "SHELL:--js-library ${page_data_library}"
-         "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['page_fetch_data']")
+         "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['page_fetch_data','page_take_wasm']")
 add_custom_command(OUTPUT ${web_dir}/continents.data
   COMMAND sh -c "gzip -9 -n -c \"$1\" > \"$2\"" gzip ${data_dir}/mworld3.bgi
           ${web_dir}/continents.data

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The page's data file, for the page served as a folder (docs/web.md#data): continents.data is
+// The page's wasm and data file, for the page served as a folder (docs/web.md#data).
+//
+// continents.data is
 // the map, gzipped, so that it is small on a server that compresses nothing. It is fetched as
 // the script starts, beside the wasm module (index.html preloads both), unpacked with the
 // browser's DecompressionStream and handed to the program as mworld3.bgi; main waits for it. A
@@ -7,6 +9,22 @@
 // reports as the desktop does a missing one.
 
 mergeInto(LibraryManager.library, {
+  // The module that page_head.html has been compiling since the page's head, instantiated
+  // with this script's imports.
+  page_take_wasm__postset: '_page_take_wasm();',
+  page_take_wasm: function() {
+    Module['instantiateWasm'] = function(imports, receive) {
+      window['continents_wasm'].then(function(module) {
+        return WebAssembly.instantiate(module, imports).then(function(instance) {
+          receive(instance, module);
+        });
+      }).catch(function(error) {
+        abort(error);
+      });
+      return {};
+    };
+  },
+
   page_fetch_data__deps: ['$page'],
   page_fetch_data__postset: '_page_fetch_data();',
   page_fetch_data: function() {
