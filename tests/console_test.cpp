@@ -152,6 +152,21 @@ TEST_F(console_test, keys_typed_during_a_pause_reach_the_next_reads_in_order) {
     EXPECT_EQ(headless::pauses(), std::vector<uint32_t>{2000});
 }
 
+// The display hears what each wait is for, so that it can offer a way to answer it: a key read
+// waits for a key, each key of a typed line for a line, a pause for time.
+TEST_F(console_test, each_wait_tells_the_display_what_it_is_for) {
+    using display::waiting_for;
+    headless::type("y");
+    read_key();
+    headless::type("a\n");
+    char line[82];
+    read_line(line, sizeof line);
+    pause_ms(1000);
+    const std::vector<waiting_for> wanted = {waiting_for::key, waiting_for::line, waiting_for::line,
+                                             waiting_for::time};
+    EXPECT_EQ(headless::waits(), wanted);
+}
+
 TEST_F(console_test, closing_the_window_ends_the_program_with_status_1_at_any_wait) {
     headless::close_window();
     EXPECT_EQ(status_of([] { pause_ms(1000); }), 1);

@@ -40,10 +40,10 @@ void draw_cell(int x, int y, const uint8_t* glyph) {
 }
 
 // The next code, a held key's repeats included, once what has been drawn so far is shown.
-queued_code next_code() {
+queued_code next_code(waiting_for waiting) {
     present_if_changed();
     while (!key_waiting())
-        take_next_event(display::wait_forever, waiting_for::key);
+        take_next_event(display::wait_forever, waiting);
     return take_key();
 }
 
@@ -52,7 +52,7 @@ queued_code next_code() {
 // A prompt is answered by a press: a held key's repeats pass by.
 int read_key() {
     for (;;) {
-        const queued_code next = next_code();
+        const queued_code next = next_code(waiting_for::key);
         if (!next.repeat)
             return next.code;
     }
@@ -74,7 +74,7 @@ void read_line(char* buffer, size_t capacity) {
         return cell_x(index) >= 0 && cell_x(index) + cell_width_px <= screen_width_px;
     };
     for (;;) {
-        const queued_code next = next_code();
+        const queued_code next = next_code(waiting_for::line);
         const uint8_t code = next.code;
         // A held Enter gives its line once.
         if (next.repeat && code == key_enter)
@@ -82,7 +82,7 @@ void read_line(char* buffer, size_t capacity) {
         if (code == key_enter)
             break;
         if (code == 0) {
-            next_code(); // the scan code of a key without a character
+            next_code(waiting_for::line); // the scan code of a key without a character
         } else if (code == key_backspace) {
             if (length == 0)
                 continue;

@@ -241,7 +241,8 @@ TEST_F(sdl_window, frame_is_scaled_into_black_bars_and_redrawn_after_a_resize) {
 
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowSize(window, 1400, 1000);
-    EXPECT_EQ(display::wait_event(display::now_ms()).type, display::event::kind::timeout);
+    EXPECT_EQ(display::wait_event(display::now_ms(), display::waiting_for::time).type,
+              display::event::kind::timeout);
 
     // 2×, picture at 60,20.
     expect_pixels(SDL_GetWindowSurface(window), {

@@ -154,7 +154,8 @@ sdl_typing& typing() {
 
 namespace display {
 
-event wait_event(uint64_t deadline_ms) {
+// A window has the keyboard at hand, whatever the program waits for.
+event wait_event(uint64_t deadline_ms, waiting_for /*waiting*/) {
     std::deque<event>& pending = typing().pending;
     for (;;) {
         if (!pending.empty()) {

@@ -78,8 +78,10 @@ void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
     page_present(frame.data());
 }
 
-// Every key the page queues is one of the lesson's, so a queued key is always an event.
-event wait_event(uint64_t deadline_ms) {
+// Every key the page queues is one of the lesson's, so a queued key is always an event. The page
+// hears what the lesson waits for: it offers its own keyboard where typing is needed.
+event wait_event(uint64_t deadline_ms, waiting_for waiting) {
+    page_waiting_for(static_cast<int>(waiting));
     while (page_keys_waiting() == 0) {
         if (now_ms() >= deadline_ms)
             return {};

@@ -11,6 +11,8 @@ mergeInto(LibraryManager.library, {
     keys: [],
     // Ends the wait in progress, if any.
     wake: null,
+    // What the program waits for: 'time', 'key' or 'line', as page_waiting_for last said.
+    waiting_for: 'time',
     watching_for_end: false,
   },
 
@@ -115,6 +117,11 @@ mergeInto(LibraryManager.library, {
     HEAP32[into >> 2] = key.kind;
     HEAP32[(into >> 2) + 1] = key.value;
     HEAPU8.set([key.shift, key.ctrl, key.alt, key.repeat], into + 8);
+  },
+
+  page_waiting_for__deps: ['$page'],
+  page_waiting_for: function(waiting) {
+    page.waiting_for = ['time', 'key', 'line'][waiting];
   },
 
   page_wait__deps: ['$page', '$page_watch_for_end'],
