@@ -33,6 +33,7 @@ target_compile_options(display_web PRIVATE ${web_exceptions})
 
 set(web_dir ${CMAKE_BINARY_DIR}/web)
 set(page_library ${CMAKE_SOURCE_DIR}/src/platform/web/page_library.js)
+set(touch_library ${CMAKE_SOURCE_DIR}/src/platform/web/touch_library.js)
 set(page_template ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
 set(web_link_options
   ${web_exceptions}
@@ -43,6 +44,7 @@ set(web_link_options
   -sASYNCIFY=1 -sASYNCIFY_IMPORTS=['page_wait','invoke_*'] -sASYNCIFY_IGNORE_INDIRECT=1
   -sMALLOC=emmalloc
   "SHELL:--js-library ${page_library}"
+  "SHELL:--js-library ${touch_library}"
   # main's return reaches the page's onExit.
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web)
@@ -58,7 +60,7 @@ function(add_page target directory output)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${output} SUFFIX "" RUNTIME_OUTPUT_DIRECTORY ${directory}
     CXX_LINKER_LAUNCHER "${web_linker_launcher}"
-    LINK_DEPENDS "${page_library};${page_template};${data_files}")
+    LINK_DEPENDS "${page_library};${touch_library};${page_template};${data_files}")
 endfunction()
 
 set(packed_data "")
@@ -76,9 +78,10 @@ add_page(continents_single ${CMAKE_BINARY_DIR}/single continents.html
 add_custom_command(TARGET continents_single POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/single/continents.html ${web_dir}/)
 
-# The folder's index.html: the same page, loading continents.js beside it.
+# The folder's index.html: the same page, fetching continents.js, its wasm and its data from
+# beside it.
 file(READ ${page_template} page_text)
-string(REPLACE "{{{ SCRIPT }}}" "<script async src=\"continents.js\"></script>" page_text
+string(REPLACE "{{{ SCRIPT }}}" "<script>lesson_page.load_from_folder();</script>" page_text
                "${page_text}")
 file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -92,7 +95,8 @@ endif()
 # its own, page_in_chromium.NAME, so that one failure hides no other.
 if(BUILD_TESTING)
   set(browser_scenarios script esc_at_title damaged_map keys_during_pause keys_of_the_page
-                        single_file scaling losing_focus)
+                        single_file scaling losing_focus
+                        touch_lesson system_keyboards screen_shapes)
   foreach(scenario ${browser_scenarios})
     add_test(NAME page_in_chromium.${scenario}
              COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/browser_test.py ${web_dir}

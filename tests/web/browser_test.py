@@ -105,8 +105,10 @@ def rgb_of_png(path):
 class Lesson:
     """One page of the lesson in a tab of its own, its clock stopped until the test moves it."""
 
-    def __init__(self, browser, url, calendar_s, width_px=1400, height_px=1000):
+    def __init__(self, browser, url, calendar_s, width_px=1400, height_px=1000, setup=None):
         self.page = browser.new_page(width_px, height_px)
+        if setup:
+            setup(self.page)
         self.page.before_scripts(PAGE_CLOCK_AND_FRAMES % (calendar_s * 1000))
         self.page.open(url)
         # Nothing waits on a timer before the title, so the clock can stop once it is shown.
@@ -278,14 +280,20 @@ def single_file(failures, run):
 
 
 # Page sizes in CSS pixels, device pixels to the CSS pixel, and the scale and top-left corner
-# of the picture, in device pixels, that the desktop window's rule gives.
+# of the picture, in device pixels, that the desktop window's rule gives. A page smaller than
+# the picture shows it whole, as large as fits: its box in CSS pixels is given instead.
 PAGE_SIZES = [
     (1400, 1000, 1, 2, 60, 20),
     (1000, 700, 1, 1, 180, 110),
     (2000, 1500, 1, 3, 40, 30),
-    (600, 400, 1, 1, -20, -40),
+    (600, 400, 1, None, (33, 0, 533, 400)),
     (1000, 700, 1.5, 2, 110, 45),
 ]
+
+PICTURE_BOX = """(() => {
+  const box = document.getElementById('screen').getBoundingClientRect();
+  return [box.left, box.top, box.width, box.height].map(Math.floor);
+})()"""
 
 
 def expected_page(title, width_px, height_px, scale, left_px, top_px):
@@ -300,9 +308,14 @@ def scaling(failures, run):
     lesson = Lesson(run.browser, run.url, run.calendar_s)
     with Image.open(os.path.join(run.screens_dir, "title.png")) as title:
         title = title.convert("RGB")
-    for width, height, ratio, scale, left_px, top_px in PAGE_SIZES:
+    for width, height, ratio, scale, *place in PAGE_SIZES:
         row = f"page {width}x{height} at {ratio} device pixels a CSS pixel"
         lesson.page.resize(width, height, ratio)
+        if scale is None:
+            box = tuple(lesson.page.evaluate(PICTURE_BOX))
+            failures.check(box == place[0], f"{row}: the picture is at {box}, not {place[0]}")
+            continue
+        left_px, top_px = place
         shown = lesson.screenshot()
         size_px = (round(width * ratio), round(height * ratio))
         if not failures.check(shown.size == size_px, f"{row}: a screenshot of {shown.size}"):
@@ -370,6 +383,9 @@ def main():
     # Ended from outside (ctest's timeout), it still ends its browser and removes its files.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
     web_dir, screens_dir, out_dir, scenario = sys.argv[1:5]
+    # The scenarios of the page by touch; imported here, as they use this module's helpers.
+    import touch_test
+    SCENARIOS.update(touch_test.SCENARIOS)
     if scenario not in SCENARIOS:
         print(f"no scenario {scenario!r}; there are: {' '.join(SCENARIOS)}")
         return 2

@@ -14,6 +14,7 @@ mergeInto(LibraryManager.library, {
     // What the program waits for: 'time', 'key' or 'line', as page_waiting_for last said.
     waiting_for: 'time',
     watching_for_end: false,
+    shown: false,
   },
 
   $page_toggle_full_screen: function() {
@@ -50,9 +51,21 @@ mergeInto(LibraryManager.library, {
     return key;
   },
 
-  // Held keys repeat, as on a PC keyboard; a held Alt+Enter switches only once.
-  $page_key_down__deps: ['$page', '$page_key_of', '$page_toggle_full_screen'],
+  // A key for the lesson, from the keyboard or from the page's touch input (touch_library.js).
+  $page_push_key__deps: ['$page'],
+  $page_push_key: function(key) {
+    page.keys.push(key);
+    if (page.wake)
+      page.wake();
+  },
+
+  // Held keys repeat, as on a PC keyboard; a held Alt+Enter switches only once. A keydown of a
+  // system's on-screen keyboard or of an input method (keyCode 229) comes with its text as
+  // input to the hidden field instead (touch_library.js).
+  $page_key_down__deps: ['$page_key_of', '$page_push_key', '$page_toggle_full_screen'],
   $page_key_down: function(event) {
+    if (event.isComposing || event.keyCode === 229)
+      return;
     if (event.key === 'Enter' && event.altKey) {
       event.preventDefault();
       if (!event.repeat)
@@ -63,9 +76,7 @@ mergeInto(LibraryManager.library, {
     if (key === null)
       return;
     event.preventDefault();
-    page.keys.push(key);
-    if (page.wake)
-      page.wake();
+    page_push_key(key);
   },
 
   // When main returns after a wait, its status reaches the promise of Asyncify.whenDone and not
@@ -83,7 +94,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  page_open__deps: ['$page', '$page_key_down'],
+  page_open__deps: ['$page', '$page_key_down', '$touch_open'],
   page_open: function(key_names) {
     if (page.context)
       return 1;
@@ -96,6 +107,7 @@ mergeInto(LibraryManager.library, {
       return [name, index];
     }));
     canvas.addEventListener('keydown', page_key_down);
+    touch_open(canvas);
     return 1;
   },
 
@@ -103,6 +115,11 @@ mergeInto(LibraryManager.library, {
   page_present: function(rgba) {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
     page.context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
+    if (!page.shown) {
+      page.shown = true;
+      if (Module['onFirstFrame'])
+        Module['onFirstFrame']();
+    }
   },
 
   page_keys_waiting__deps: ['$page'],
@@ -119,9 +136,13 @@ mergeInto(LibraryManager.library, {
     HEAPU8.set([key.shift, key.ctrl, key.alt, key.repeat], into + 8);
   },
 
-  page_waiting_for__deps: ['$page'],
+  page_waiting_for__deps: ['$page', '$touch_waiting_changed'],
   page_waiting_for: function(waiting) {
-    page.waiting_for = ['time', 'key', 'line'][waiting];
+    var now = ['time', 'key', 'line'][waiting];
+    if (now !== page.waiting_for) {
+      page.waiting_for = now;
+      touch_waiting_changed();
+    }
   },
 
   page_wait__deps: ['$page', '$page_watch_for_end'],
