@@ -5,16 +5,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "headless_lesson.h"
+#include "harness/headless_program.h"
 #include "map/show_map.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 
 void start_headless_graphics() {
-    reset_headless_program();
-    int16_t driver = DETECT;
-    int16_t mode = 0;
-    initgraph(driver, mode, "");
+    reset_program();
+    start_graphics();
 }
 
 void show_lesson_map() {

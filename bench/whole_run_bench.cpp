@@ -4,7 +4,7 @@
 #include <string>
 
 #include "continents/continent_table.h"
-#include "headless_lesson.h"
+#include "harness/headless_program.h"
 #include "platform/headless/headless.h"
 
 // The whole lesson on the headless backend, title to end, on the virtual clock: a learner who
@@ -25,9 +25,9 @@ std::string learner_keys() {
 void whole_headless_run(benchmark::State& state) {
     const std::string keys = learner_keys();
     for (auto _ : state) {
-        reset_headless_program();
+        reset_program();
         headless::type(keys);
-        if (run_lesson_to_end() != 0 || headless::pending_events() != 0) {
+        if (run_whole_lesson() != 0 || headless::pending_events() != 0) {
             state.SkipWithError("the lesson did not end as the keys lead it to");
             return;
         }

@@ -31,12 +31,31 @@ add_library(display_web OBJECT ${web_sources})
 target_include_directories(display_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(display_web PRIVATE ${web_exceptions})
 
+# Wasm SIMD, which also builds the SSE2 paths of the flood fill and the picture blocks through
+# emscripten's SSE2 headers: every browser the page is for has it (docs/performance.md).
+set(web_simd -msimd128 -msse2)
+foreach(target continents_core display_web command_line)
+  target_compile_options(${target} PRIVATE ${web_simd})
+endforeach()
+
+# emcc's closure pass shrinks the runtime script: Google's closure compiler, the native binary
+# of npm's google-closure-compiler-linux, which scripts/setup web installs into tools/closure.
+find_program(CLOSURE_COMPILER compiler
+             PATHS ${CMAKE_SOURCE_DIR}/tools/closure/node_modules/google-closure-compiler-linux
+             NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT CLOSURE_COMPILER)
+  message(FATAL_ERROR "no closure compiler in tools/closure: run bash scripts/setup web, "
+                      "or npm ci in tools/closure")
+endif()
+
 set(web_dir ${CMAKE_BINARY_DIR}/web)
 set(page_library ${CMAKE_SOURCE_DIR}/src/platform/web/page_library.js)
 set(touch_library ${CMAKE_SOURCE_DIR}/src/platform/web/touch_library.js)
+set(page_data_library ${CMAKE_SOURCE_DIR}/src/platform/web/page_data_library.js)
 set(page_template ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
 set(web_link_options
   ${web_exceptions}
+  ${web_simd}
   # ASYNCIFY rewrites what can reach page_wait: by direct calls, and through the JavaScript
   # invoke_ functions that calls inside a try or beside a destructor go through. It takes no
   # call through a function pointer in the wasm as a way to a wait; the lesson makes none on
@@ -47,45 +66,96 @@ set(web_link_options
   "SHELL:--js-library ${touch_library}"
   # main's return reaches the page's onExit.
   -sEXIT_RUNTIME=1
-  -sENVIRONMENT=web)
+  -sENVIRONMENT=web
+  # The data files come from the page or from inside the program (files_web.cpp): no file
+  # system, and the runtime keeps no methods for one.
+  -sFILESYSTEM=0
+  --closure=1)
+# emcc finds the closure compiler by its EM_CLOSURE_COMPILER setting.
+set(web_linker_launcher ${web_linker_launcher} EM_CLOSURE_COMPILER=${CLOSURE_COMPILER})
 
-# The data files go in as /NAME, in the current directory, where the program's lookup looks
-# first.
-function(add_page target directory output)
-  add_executable(${target} ${CMAKE_SOURCE_DIR}/src/main.cpp)
+# The data files built into a program, as a C++ table (embedded_files.h): NAME=PATH each.
+function(embed_data_files output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} "-DFILES=${ARGN}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
+    DEPENDS ${data_files} ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
+    COMMENT "Building the data files into ${output}" VERBATIM)
+endfunction()
+set(embedded_font futural.jhf=${data_dir}/futural.jhf)
+set(embedded_map mworld3.bgi=${data_dir}/mworld3.bgi)
+embed_data_files(${CMAKE_BINARY_DIR}/generated/page_files.cpp ${embedded_font})
+embed_data_files(${CMAKE_BINARY_DIR}/generated/single_files.cpp ${embedded_font}
+                 ${embedded_map})
+
+function(add_page target directory output embedded)
+  add_executable(${target} ${CMAKE_SOURCE_DIR}/src/main.cpp ${embedded})
   target_link_libraries(${target} PRIVATE continents_core display_web command_line)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${target} PRIVATE ${web_exceptions})
   target_link_options(${target} PRIVATE ${web_link_options} ${ARGN})
-  add_dependencies(${target} data_files)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${output} SUFFIX "" RUNTIME_OUTPUT_DIRECTORY ${directory}
     CXX_LINKER_LAUNCHER "${web_linker_launcher}"
-    LINK_DEPENDS "${page_library};${touch_library};${page_template};${data_files}")
+    LINK_DEPENDS "${page_library};${touch_library};${page_data_library};${page_template}")
 endfunction()
 
-set(packed_data "")
-foreach(name mworld3.bgi futural.jhf)
-  list(APPEND packed_data ${data_dir}/${name}@/${name})
-endforeach()
-list(TRANSFORM packed_data PREPEND "SHELL:--preload-file " OUTPUT_VARIABLE preloaded)
-list(TRANSFORM packed_data PREPEND "SHELL:--embed-file " OUTPUT_VARIABLE embedded)
+# The folder's page fetches its map, gzipped, as continents.data (page_data_library.js); the
+# font, a few kilobytes, is inside the program.
+add_page(continents ${web_dir} continents.js ${CMAKE_BINARY_DIR}/generated/page_files.cpp
+         "SHELL:--js-library ${page_data_library}"
+         "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['page_fetch_data']")
+add_custom_command(OUTPUT ${web_dir}/continents.data
+  COMMAND sh -c "gzip -9 -n -c \"$1\" > \"$2\"" gzip ${data_dir}/mworld3.bgi
+          ${web_dir}/continents.data
+  DEPENDS ${data_dir}/mworld3.bgi
+  COMMENT "Packing the map into continents.data" VERBATIM)
 
-add_page(continents ${web_dir} continents.js ${preloaded})
-# Linked on its own, as emcc writes a continents.wasm on the way to inlining it, and then copied.
-# Its HTML is not minified: Debian's emcc 3.1.6 calls htmlmin wrongly.
+# The single file has every data file inside the program, and none of the folder's page head.
+# It is linked on its own, as emcc writes a continents.wasm on the way to inlining it, and then
+# copied. Its HTML is not minified: Debian's emcc 3.1.6 calls htmlmin wrongly.
+file(READ ${page_template} page_text)
+set(single_template ${CMAKE_BINARY_DIR}/single/page.html)
+string(REPLACE "{{{ PAGE_HEAD }}}\n" "" single_text "${page_text}")
+file(GENERATE OUTPUT ${single_template} CONTENT "${single_text}")
 add_page(continents_single ${CMAKE_BINARY_DIR}/single continents.html
-         "SHELL:--shell-file ${page_template}" -sSINGLE_FILE=1 -sMINIFY_HTML=0 ${embedded})
+         ${CMAKE_BINARY_DIR}/generated/single_files.cpp
+         "SHELL:--shell-file ${single_template}" -sSINGLE_FILE=1 -sMINIFY_HTML=0)
 add_custom_command(TARGET continents_single POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/single/continents.html ${web_dir}/)
 
-# The folder's index.html: the same page, fetching continents.js, its wasm and its data from
+# The folder's index.html: the same page, with its head (page_head.html), loading continents.js
 # beside it.
-file(READ ${page_template} page_text)
-string(REPLACE "{{{ SCRIPT }}}" "<script>lesson_page.load_from_folder();</script>" page_text
+set(page_head ${CMAKE_SOURCE_DIR}/src/platform/web/page_head.html)
+file(READ ${page_head} page_head_text)
+string(REPLACE "{{{ PAGE_HEAD }}}\n" "${page_head_text}" page_text "${page_text}")
+string(REPLACE "{{{ SCRIPT }}}" "<script async src=\"continents.js\"></script>" page_text
                "${page_text}")
 file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                                                          ${page_template})
+                                                          ${page_template} ${page_head})
+
+# What installs the page: its manifest, its icons (docs/icons.md) and its favicon, and the
+# service worker that keeps every file of the folder, written once they are all there.
+set(manifest ${CMAKE_SOURCE_DIR}/src/platform/web/continents.webmanifest)
+set(page_icons "")
+foreach(size_px 32 192 512)
+  list(APPEND page_icons ${CMAKE_SOURCE_DIR}/packaging/icons/continents-${size_px}.png)
+endforeach()
+set(installing_files ${manifest} ${page_icons})
+list(TRANSFORM installing_files REPLACE ".*/" "${web_dir}/" OUTPUT_VARIABLE installing_copies)
+add_custom_command(OUTPUT ${installing_copies}
+  COMMAND ${CMAKE_COMMAND} -E copy ${installing_files} ${web_dir}/
+  DEPENDS ${installing_files}
+  COMMENT "Copying the page's manifest and icons" VERBATIM)
+set(service_worker_template ${CMAKE_SOURCE_DIR}/src/platform/web/service-worker.js)
+add_custom_command(OUTPUT ${web_dir}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DTEMPLATE=${service_worker_template}
+          -P ${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake
+  DEPENDS continents ${web_dir}/continents.data ${web_dir}/index.html ${installing_copies}
+          ${service_worker_template} ${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake
+  COMMENT "Writing the page's service worker" VERBATIM)
+add_custom_target(page_files ALL DEPENDS ${web_dir}/service-worker.js)
 
 if(CONTINENTS_BENCH)
   add_subdirectory(bench/web)
@@ -102,5 +172,31 @@ if(BUILD_TESTING)
              COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/browser_test.py ${web_dir}
                      ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
                      ${scenario})
+  endforeach()
+  # The same page in Firefox and WebKit (tests/web/engines.py): the screens of the learner's
+  # script in both, full screen and the focus line in WebKit, as headless Firefox never has the
+  # focus.
+  foreach(engine_scenario firefox.script webkit.script webkit.keys_of_the_page
+                          webkit.losing_focus)
+    string(REPLACE "." ";" engine_and_scenario ${engine_scenario})
+    list(GET engine_and_scenario 0 engine)
+    list(GET engine_and_scenario 1 scenario)
+    add_test(NAME page_in_${engine_scenario}
+             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/engines.py ${engine}
+                     ${web_dir} ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
+                     ${scenario})
+  endforeach()
+  # The page as an installed web app (tests/web/web_app_test.py).
+  foreach(scenario offline update installable)
+    add_test(NAME page_as_web_app.${scenario}
+             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/web_app_test.py ${web_dir}
+                     ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
+                     ${scenario})
+  endforeach()
+  # Lighthouse's audit, as a phone and as a desktop (tests/web/lighthouse_test.py).
+  foreach(form mobile desktop)
+    add_test(NAME page_in_lighthouse.${form}
+             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/lighthouse_test.py ${web_dir}
+                     ${CMAKE_BINARY_DIR}/browser-test ${form})
   endforeach()
 endif()

@@ -13,7 +13,6 @@ namespace {
 constexpr uint8_t named_key_marker = 0x00;
 constexpr uint8_t raw_code_marker = 0x01;
 constexpr uint8_t close_marker = 0x02;
-constexpr int named_key_count = static_cast<int>(display::key::del) + 1;
 
 } // namespace
 
@@ -22,7 +21,7 @@ void type_key_script(const uint8_t* bytes, size_t byte_count) {
         const uint8_t byte = bytes[at];
         const bool has_operand = at + 1 < byte_count;
         if (byte == named_key_marker && has_operand) {
-            headless::press(static_cast<display::key>(bytes[++at] % named_key_count));
+            headless::press(static_cast<display::key>(bytes[++at] % display::key_count));
         } else if (byte == raw_code_marker && has_operand) {
             headless::type_code(bytes[++at]);
         } else if (byte == close_marker) {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "headless_lesson.h"
+#include "harness/headless_program.h"
 #include "key_script.h"
 #include "platform/headless/headless.h"
 #include "platform/screen.h"
@@ -21,9 +21,9 @@ namespace {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    reset_headless_program();
+    reset_program();
     type_key_script(data, size);
-    const int status = run_lesson_to_end();
+    const int status = run_whole_lesson();
     if (status == headless::script_exhausted_status)
         return 0;
     if (status != 0 && status != 1)

@@ -3,7 +3,7 @@
 // then one continent lit and put out on whatever picture was drawn. A file is either drawn or
 // refused with status 2 (docs/map-file.md).
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,16 +12,17 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
-#include "flow/run_state.h"
-#include "headless_lesson.h"
+#include "harness/headless_program.h"
 #include "map/show_map.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 
-// The file is written into a directory of this process's own, which the reader is pointed at.
+// The file is written into a fresh directory of this process's own (mkdtemp), which the reader
+// is pointed at.
 // The current directory is looked in first, so one holding a map would shadow it.
 struct map_directory {
     std::filesystem::path directory;
@@ -32,22 +33,25 @@ struct map_directory {
             std::fprintf(stderr, "run the map fuzz target where there is no %s\n", map_file_name);
             std::exit(2);
         }
-        directory = std::filesystem::temp_directory_path() /
-                    ("continents-fuzz-map-" + std::to_string(getpid()));
-        std::filesystem::create_directories(directory);
-        use_data_directory(directory.string());
+        std::string name =
+            (std::filesystem::temp_directory_path() / "continents-fuzz-map-XXXXXX").string();
+        if (!mkdtemp(name.data())) {
+            std::perror("making the map's directory");
+            std::exit(2);
+        }
+        directory = name;
         file = directory / map_file_name;
     }
     ~map_directory() { std::filesystem::remove_all(directory); }
 };
 
-const std::filesystem::path& map_path() {
+const map_directory& map_place() {
     static const map_directory made;
-    return made.file;
+    return made;
 }
 
 void write_map(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(map_path().c_str(), "wb");
+    std::FILE* file = std::fopen(map_place().file.c_str(), "wb");
     if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
         std::perror("writing the map file");
         std::abort();
@@ -67,9 +71,10 @@ void light_one_continent(uint8_t choice) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write_map(data, size);
-    reset_headless_program();
-    initgraph(graph_driver, graph_mode, "");
-    const int status = ending_of(show_map);
+    reset_program();
+    use_data_directory(map_place().directory.string());
+    start_graphics();
+    const int status = status_of(show_map);
     if (status == -1) {
         light_one_continent(data[0]);
         present_if_changed();

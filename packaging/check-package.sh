@@ -4,30 +4,17 @@
 # (lintian, hardening-check, appstreamcli validate and compose), installs it with apt-get as on
 # a classroom machine, and checks the installed program: its files' places, its dependencies,
 # its desktop entry, its command-line options, and that it starts from an empty directory under
-# a virtual display, where Esc at the title screen ends it with status 1. The package is removed
-# again at the end. packaging/README.md lists what is checked and why.
-#   XVFB_FIRST_DISPLAY  the first X display number xvfb-run tries (default 99)
+# a virtual display, where Esc at the title screen ends it with status 1. At the end the machine
+# has the continents package it had before, or none. packaging/README.md lists what is checked
+# and why.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 
-# What each package is for:
-#   dpkg-dev             dpkg-shlibdeps, which CPack asks for the package's dependencies;
-#                        dpkg-buildflags; dpkg-parsechangelog
-#   lintian              Debian's package checker
-#   devscripts           hardening-check
-#   appstream            appstreamcli validate
-#   appstream-compose    appstreamcli compose, the software centres' catalog maker
-#   desktop-file-utils   desktop-file-validate
-#   xvfb, xauth          the virtual display (xvfb-run)
-#   xdotool              finding the lesson's window and pressing Esc in it
-#   imagemagick          the window's screenshot, compared with the title screen, and the
-#                        icons' sizes
-needs=(dpkg-dev lintian devscripts appstream appstream-compose desktop-file-utils xvfb xauth
-  xdotool imagemagick)
-bash scripts/install-missing "${needs[@]}"
+# The build's packages and the checkers (scripts/packages says what each is for).
+bash scripts/install-missing --for package
 
 fail() {
   echo "check-package: $*" >&2
@@ -38,22 +25,60 @@ step() { printf '\n== %s\n' "$*"; }
 app_id=org.example.continents
 icon_sizes_px=(16 24 32 48 64 128 256)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+apt=(apt-get -q -o DPkg::Lock::Timeout=900)
+# The machine is left as it was found: a continents package that was installed before is put
+# back (from a copy made of it before ours replaced it), and ours is removed.
+installed_before=""
+installed_ours=""
+xvfb_pid=""
+put_back() {
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$installed_ours" ]; then
+    if [ -n "$installed_before" ]; then
+      echo "check-package: putting back the continents $installed_before that was installed before"
+      DEBIAN_FRONTEND=noninteractive $sudo "${apt[@]}" install -y --reinstall --allow-downgrades \
+        "$work"/before/continents_*.deb >/dev/null
+    else
+      $sudo "${apt[@]}" remove -y continents >/dev/null
+    fi
+  fi
+  rm -rf "$work"
+}
+trap put_back EXIT
 
 step "build with Debian's hardening flags"
 # The flags a Debian package build uses, all hardening on (bindnow and PIE too). CMake reads
 # CXXFLAGS and LDFLAGS when it configures afresh; it has no CPPFLAGS, so they go in CXXFLAGS.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
+# Every time stamp in the package is the release's date, from the last entry of CHANGELOG.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l CHANGELOG -S Timestamp)
+export SOURCE_DATE_EPOCH
+# Builds the package afresh in a build directory; the tools' output goes to the standard
+# error, the package's path to the standard output.
+build_package() {
+  {
+    cmake --preset package --fresh -B "$1"
+    cmake --build "$1" -j "$(nproc)"
+    rm -f "$1"/continents_*.deb
+    (cd "$1" && cpack -G DEB --config CPackConfig.cmake)
+  } >&2
+  local made=("$1"/continents_*.deb)
+  [ ${#made[@]} -eq 1 ] || fail "expected one package in $1, found: ${made[*]}"
+  echo "${made[0]}"
+}
 build=build/package
-cmake --preset package --fresh
-cmake --build --preset package -j "$(nproc)"
-rm -f "$build"/continents_*.deb
-cpack --preset package
-debs=("$build"/continents_*.deb)
-[ ${#debs[@]} -eq 1 ] || fail "expected one package, found: ${debs[*]}"
-deb=${debs[0]}
+deb=$(build_package "$build")
 version=$(dpkg-deb -f "$deb" Version)
+
+step "the same package, byte for byte, from a second build in another directory"
+# Another directory and a later time: only what the package is made from may count.
+second_deb=$(build_package "$work/second-build")
+if ! cmp "$deb" "$second_deb"; then
+  cp "$second_deb" "$build/second-build.deb"
+  fail "two builds of the same tree made different packages; diffoscope $deb $build/second-build.deb shows how"
+fi
+ar t "$deb" | grep -qx data.tar.xz || fail "the package's files are not xz-compressed: $(ar t "$deb")"
 
 step "the release's version and date, the same everywhere"
 changelog_version=$(dpkg-parsechangelog -l CHANGELOG -S Version)
@@ -88,8 +113,15 @@ done
 ! grep -Eq '^ *(E|W):' "$work/compose.txt" || fail "appstreamcli compose reported errors or warnings"
 
 step "install"
-trap '$sudo apt-get remove -y -q continents >/dev/null; rm -rf "$work"' EXIT
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "./$deb"
+if dpkg-query -W -f='${Status}' continents 2>/dev/null | grep -q "install ok installed"; then
+  installed_before=$(dpkg-query -W -f='${Version}' continents)
+  mkdir "$work/before"
+  (cd "$work/before" && $sudo dpkg-repack continents >/dev/null) ||
+    fail "cannot keep a copy of the continents $installed_before that is installed"
+  echo "continents $installed_before is installed; a copy is kept, to be put back at the end"
+fi
+installed_ours=yes
+DEBIAN_FRONTEND=noninteractive $sudo "${apt[@]}" install -y --reinstall --allow-downgrades "./$deb"
 
 step "the installed files"
 # Exactly these, no more.
@@ -138,12 +170,23 @@ run --help
 [ "$status" = 0 ] || fail "--help ended with status $status"
 grep -q '^Usage: continents ' "$work/out" || fail "--help wrote no usage on the standard output"
 grep -q -- '--window' "$work/out" || fail "--help does not name --window"
+[ "$(tail -n 2 "$work/out" | head -n 1)" = "Report bugs to: developers@continents.example.org" ] ||
+  fail "--help does not end with where to report bugs"
 [ ! -s "$work/err" ] || fail "--help wrote on the standard error: $(cat "$work/err")"
 run --version
 [ "$status" = 0 ] || fail "--version ended with status $status"
 [ "$(head -n 1 "$work/out")" = "Continents $version" ] || fail "--version says: $(head -n 1 "$work/out")"
 grep -q 'Natural Earth' "$work/out" || fail "--version gives no credits"
+grep -qx 'There is NO WARRANTY, to the extent permitted by law.' "$work/out" ||
+  fail "--version gives no warranty line"
 [ ! -s "$work/err" ] || fail "--version wrote on the standard error: $(cat "$work/err")"
+set +e
+(cd "$work" && /usr/bin/continents --version >/dev/full 2>"$work/err")
+status=$?
+set -e
+[ "$status" = 74 ] || fail "--version to a full disk ended with status $status, not 74"
+[ "$(cat "$work/err")" = "continents: write error: No space left on device" ] ||
+  fail "--version to a full disk said: $(cat "$work/err")"
 for wrong in --bogus -x stray-argument; do
   run "$wrong"
   [ "$status" = 64 ] || fail "$wrong ended with status $status, not 64"
@@ -152,15 +195,15 @@ for wrong in --bogus -x stray-argument; do
 done
 
 # In a virtual display, from a directory with nothing in it: the lesson's window is found by
-# its title, and Esc pressed in it. The lesson's own status is kept apart from xvfb-run's, which
-# says 1 too when the display cannot start. With --window on a 1280x1024 screen the window is
-# the picture twice over, and it must show the title screen pixel for pixel: the installed
-# program found its stroked font in hershey-fonts-data.
+# its title, and Esc pressed in it. With --window on a 1280x1024 screen the window is the
+# picture twice over, and it must show the title screen pixel for pixel: the installed program
+# found its stroked font in hershey-fonts-data.
+. scripts/virtual-display.sh
+start_virtual_display 1280x1024x24 || fail "the virtual display did not start"
 in_virtual_display() {
   local status_file=$work/status
   rm -f "$status_file"
-  (cd "$work" && timeout 60 xvfb-run -a -n "${XVFB_FIRST_DISPLAY:-99}" \
-    -s "-screen 0 1280x1024x24" bash -c '
+  (cd "$work" && DISPLAY=":$display_number" timeout 60 bash -c '
     status_file=$0 shot=$1 expected=$2
     '"$1"' &
     lesson=$!

@@ -1,38 +1,48 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts that run the program on X servers of their own (Debian's xvfb).
+#
+#   . scripts/virtual-display.sh
+#   start_virtual_display 1280x1024x24 [XVFB_OPTION...] || exit 1
+#   export DISPLAY=":$display_number"      # ...; kill "$xvfb_pid" when done
+#
+# The server picks its display number itself (-displayfd): it takes the first number whose lock
+# file it can create, which no other server, of this script or any other, can hold at the same
+# time. So two callers never share a display, however close together they start.
 
-# The first display number from next_free_display on (90 unless the caller sets it) with
-# neither a lock nor a socket; sets free_number, and the next call looks past it.
-next_free_display=${next_free_display:-90}
-take_free_display_number() {
-  while [ -e "/tmp/.X$next_free_display-lock" ] || [ -e "/tmp/.X11-unix/X$next_free_display" ]; do
-    next_free_display=$((next_free_display + 1))
-  done
-  free_number=$next_free_display
-  next_free_display=$((next_free_display + 1))
-}
+# How long a server may take to report its number, on a machine busy with other jobs.
+virtual_display_timeout_s=20
 
-# Starts Xvfb with one screen of the given size and depth (1280x1024x24), and any further
-# Xvfb options, on a free display, and waits until it listens. Sets display_number and
-# xvfb_pid; returns 1, with Xvfb's own words on the standard error, when it does not start
-# within 5 s.
+# Starts Xvfb with one screen of the given size and depth (WIDTHxHEIGHTxDEPTH), and any further
+# Xvfb options, on a display number of its own, and waits until it reports that number, which
+# it does once it listens. Sets display_number and xvfb_pid. Returns 1, with Xvfb's own words on
+# the standard error, when the server ended first or said nothing within the timeout; a server
+# that did not answer in time is ended.
 start_virtual_display() {
   local screen=$1
   shift
-  take_free_display_number
-  display_number=$free_number
-  local log
-  log=$(mktemp)
-  Xvfb ":$display_number" "$@" -screen 0 "$screen" -nolisten tcp >"$log" 2>&1 &
+  local dir
+  dir=$(mktemp -d) || return 1
+  mkfifo "$dir/number" || { rm -rf "$dir"; return 1; }
+  # Opening the pipe waits for both ends; the server's end closes when it writes the number or
+  # ends, so the read below returns either way.
+  Xvfb -displayfd 3 "$@" -screen 0 "$screen" -nolisten tcp \
+    3>"$dir/number" </dev/null >/dev/null 2>"$dir/log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    if [ -S "/tmp/.X11-unix/X$display_number" ]; then
-      rm -f "$log"
-      return 0
-    fi
-    sleep 0.05
-  done
-  cat "$log" >&2
-  rm -f "$log"
+  display_number=
+  read -r -t "$virtual_display_timeout_s" display_number <"$dir/number" || true
+  if [[ "$display_number" =~ ^[0-9]+$ ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    rm -rf "$dir"
+    return 0
+  fi
+  if kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "Xvfb reported no display number within $virtual_display_timeout_s s" >&2
+    kill "$xvfb_pid" 2>/dev/null
+  else
+    echo "Xvfb ended before it reported a display number" >&2
+  fi
+  wait "$xvfb_pid" 2>/dev/null
+  cat "$dir/log" >&2
+  rm -rf "$dir"
+  display_number=
   return 1
 }

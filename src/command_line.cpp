@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <getopt.h>
 
 namespace {
 
-enum option_id : int { help_option = 1, version_option, window_option, fullscreen_option };
+enum option_id : int {
+    help_option = 1,
+    version_option,
+    window_option,
+    fullscreen_option,
+    integer_scale_option,
+};
 
 constexpr option long_options[] = {
     {"help", no_argument, nullptr, help_option},
     {"version", no_argument, nullptr, version_option},
     {"window", no_argument, nullptr, window_option},
     {"fullscreen", no_argument, nullptr, fullscreen_option},
+    {"integer-scale", no_argument, nullptr, integer_scale_option},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -39,6 +49,9 @@ command_line parse_command_line(int argc, char** argv) {
         case fullscreen_option:
             result.mode = display::window_mode::full_screen;
             break;
+        case integer_scale_option:
+            result.scaling = display::scaling::whole_number;
+            break;
         default:
             wrong = true;
             break;
@@ -58,24 +71,48 @@ command_line parse_command_line(int argc, char** argv) {
 }
 
 void print_usage(std::FILE* to) {
-    std::fputs("Usage: continents [--window | --fullscreen]\n"
+    std::fputs("Usage: continents [--window | --fullscreen] [--integer-scale]\n"
                "       continents --help | --version\n"
                "A geography lesson: a map tour of the seven continents, then a quiz of their "
                "names.\n"
                "\n"
-               "  --window      start in a window, twice the picture's size where there is room\n"
-               "  --fullscreen  start full screen (the default)\n"
-               "  --help        show this help and end\n"
-               "  --version     show the version and the credits, and end\n"
+               "  --window         start in a window, twice the picture's size if there is room\n"
+               "  --fullscreen     start full screen (the default)\n"
+               "  --integer-scale  scale the picture by whole numbers only, in wider black\n"
+               "                   borders, rather than fill the screen\n"
+               "  --help           show this help and end\n"
+               "  --version        show the version and the credits, and end\n"
                "\n"
                "Alt+Enter switches between full screen and a window; Esc at a prompt ends the\n"
-               "lesson. The manual page, continents(1), lists the keys and the exit statuses.\n",
+               "lesson. The manual page, continents(1), lists the keys and the exit statuses.\n"
+               "\n"
+               "Report bugs to: " CONTINENTS_BUG_ADDRESS "\n"
+               "Continents home page: <" CONTINENTS_HOMEPAGE ">\n",
                to);
 }
 
 void print_version(std::FILE* to) {
+    // The lines GNU's version_etc gives, with the MIT licence in place of the GPL.
     std::fputs("Continents " CONTINENTS_VERSION "\n"
+               "Copyright (C) 2026 The Continents developers.\n"
+               "License MIT: <https://spdx.org/licenses/MIT.html>.\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.\n"
+               "\n"
                "Map from Natural Earth (public domain) via world-atlas; Hershey letters by "
                "Dr. A. V. Hershey.\n",
                to);
+}
+
+int finish_writing(std::FILE* to) {
+    if (std::fflush(to) == 0 && !std::ferror(to))
+        return 0;
+    // A failed write earlier in the text set the error flag and errno; the flush may have
+    // found nothing left to write.
+    const int error = errno;
+    if (error != 0)
+        std::fprintf(stderr, "continents: write error: %s\n", std::strerror(error));
+    else
+        std::fputs("continents: write error\n", stderr);
+    return output_error_status;
 }

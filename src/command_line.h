@@ -16,6 +16,7 @@ struct command_line {
     enum class request : uint8_t { lesson, help, version, usage_error };
     request asked = request::lesson;
     display::window_mode mode = display::window_mode::full_screen;
+    display::scaling scaling = display::scaling::fill;
 };
 
 // Reads the options in argv. getopt_long writes its own line about a wrong option to the
@@ -26,5 +27,10 @@ command_line parse_command_line(int argc, char** argv);
 // The usage, for --help on the standard output and after a wrong option on the standard error.
 void print_usage(std::FILE* to);
 
-// The version and the credits, for --version.
+// The version, the copyright, licence and warranty lines and the credits, for --version.
 void print_version(std::FILE* to);
+
+// Flushes a text written for --help or --version. When it did not reach its reader (a full
+// disk, a closed pipe), says so on the standard error as GNU programs do,
+// "continents: write error: No space left on device", and gives output_error_status; else 0.
+int finish_writing(std::FILE* to);

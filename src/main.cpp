@@ -6,11 +6,6 @@
 #include "platform/display.h"
 #include "platform/process.h"
 
-// A text that did not reach its reader (a full disk, a closed pipe) is no success.
-static int status_after_writing(std::FILE* to) {
-    return std::fflush(to) == 0 && !std::ferror(to) ? 0 : output_error_status;
-}
-
 // The quiz seed is taken once, before the lesson starts, as the program's start-up does.
 [[maybe_unused]] static const bool start_time_recorded = (record_start_time(), true);
 
@@ -20,10 +15,10 @@ int main(int argc, char** argv) {
     switch (options.asked) {
     case command_line::request::help:
         print_usage(stdout);
-        return status_after_writing(stdout);
+        return finish_writing(stdout);
     case command_line::request::version:
         print_version(stdout);
-        return status_after_writing(stdout);
+        return finish_writing(stdout);
     case command_line::request::usage_error:
         print_usage(stderr);
         return usage_error_status;
@@ -31,5 +26,6 @@ int main(int argc, char** argv) {
         break;
     }
     display::choose_window_mode(options.mode);
-    return run_to_end(run_sequence);
+    display::choose_scaling(options.scaling);
+    return run_lesson();
 }

@@ -57,3 +57,83 @@ TEST(command_line_test, each_command_line_asks_for_its_start) {
         EXPECT_EQ(parsed.mode, r.mode) << "continents" << line;
     }
 }
+
+TEST(command_line_test, integer_scale_keeps_the_whole_number_scale_and_mixes_with_the_mode) {
+    struct row {
+        std::vector<std::string> words;
+        display::scaling scaling;
+        window_mode mode;
+    };
+    const std::vector<row> rows = {
+        {{}, display::scaling::fill, window_mode::full_screen},
+        {{"--integer-scale"}, display::scaling::whole_number, window_mode::full_screen},
+        {{"--window", "--integer-scale"}, display::scaling::whole_number, window_mode::windowed},
+        {{"--int", "--window"}, display::scaling::whole_number, window_mode::windowed},
+    };
+    for (const row& r : rows) {
+        const command_line parsed = parse(r.words);
+        EXPECT_EQ(parsed.asked, request::lesson) << r.words.size() << " words";
+        EXPECT_EQ(parsed.scaling, r.scaling) << r.words.size() << " words";
+        EXPECT_EQ(parsed.mode, r.mode) << r.words.size() << " words";
+    }
+}
+
+namespace {
+
+// What a printer writes, read back from a temporary file.
+std::string printed_by(void (*print)(std::FILE*)) {
+    std::FILE* file = std::tmpfile();
+    EXPECT_NE(file, nullptr);
+    if (file == nullptr)
+        return {};
+    print(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+} // namespace
+
+// --help ends with where to report bugs; --version follows its first line with the copyright,
+// the licence and the warranty, as GNU's programs do.
+TEST(command_line_test, help_and_version_give_the_lines_of_gnu_programs) {
+    const std::string help = printed_by(print_usage);
+    EXPECT_TRUE(help.ends_with("\nReport bugs to: developers@continents.example.org\n"
+                               "Continents home page: <https://continents.example.org/>\n"))
+        << help;
+    const std::string version = printed_by(print_version);
+    EXPECT_TRUE(version.starts_with("Continents ")) << version;
+    EXPECT_TRUE(version.substr(version.find('\n') + 1)
+                    .starts_with("Copyright (C) 2026 The Continents developers.\n"
+                                 "License MIT: <https://spdx.org/licenses/MIT.html>.\n"
+                                 "This is free software: you are free to change and "
+                                 "redistribute it.\n"
+                                 "There is NO WARRANTY, to the extent permitted by law.\n"))
+        << version;
+}
+
+TEST(command_line_test, a_text_that_cannot_be_written_is_reported_with_its_reason) {
+    struct row {
+        const char* path;
+        int status;
+        std::string on_stderr;
+    };
+    const std::vector<row> rows = {
+        {"/dev/null", 0, ""},
+        {"/dev/full", output_error_status, "continents: write error: No space left on device\n"},
+    };
+    for (const row& r : rows) {
+        std::FILE* to = std::fopen(r.path, "w");
+        ASSERT_NE(to, nullptr) << r.path;
+        print_version(to);
+        testing::internal::CaptureStderr();
+        const int status = finish_writing(to);
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::fclose(to);
+        EXPECT_EQ(status, r.status) << r.path;
+        EXPECT_EQ(said, r.on_stderr) << r.path;
+    }
+}

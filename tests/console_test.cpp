@@ -10,6 +10,7 @@
 #include "platform/bitmap_fonts.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/pc_key_codes.h"
 #include "platform/timing.h"
 
 namespace {

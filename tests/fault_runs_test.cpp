@@ -20,7 +20,6 @@
 #include <thread>
 
 #include "continents/continent_table.h"
-#include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/files.h"
@@ -28,6 +27,8 @@
 #include "platform/memory.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -132,6 +133,8 @@ TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
             EXPECT_EQ(run.status, 12);
             EXPECT_EQ(run.stdout_text, out_of_heap_lines);
             EXPECT_EQ(run.stderr_text, "");
+            EXPECT_EQ(headless::errors_shown(),
+                      std::vector<std::string>{"Mapview> Out of heap space."});
             EXPECT_EQ(headless::pending_events(), 1u);
             EXPECT_FALSE(screen().graphics_on);
             EXPECT_EQ(headless::pauses().size(), at_replay ? 18u : 0u);
@@ -176,6 +179,8 @@ TEST_F(fault_runs_test, graphics_failing_to_start_ends_with_status_255) {
         const run_output run = run_capturing_output();
         EXPECT_EQ(run.status, 255);
         EXPECT_EQ(run.stderr_text, "graphics error: no display available\n");
+        EXPECT_EQ(headless::errors_shown(),
+                  std::vector<std::string>{"graphics error: no display available"});
         EXPECT_EQ(run.stdout_text, "");
         EXPECT_EQ(headless::pending_events(), r.keys_unread.size());
         EXPECT_FALSE(screen().graphics_on);
@@ -190,7 +195,6 @@ class own_data_directory {
   public:
     own_data_directory() {
         previous = std::filesystem::current_path();
-        std::filesystem::create_directories(directory);
         std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / map_file_name,
                                    directory / map_file_name);
         std::filesystem::current_path(directory);
@@ -198,14 +202,13 @@ class own_data_directory {
     }
     ~own_data_directory() {
         std::filesystem::current_path(previous);
-        std::filesystem::remove_all(directory);
         use_data_directory("");
     }
     own_data_directory(const own_data_directory&) = delete;
     own_data_directory& operator=(const own_data_directory&) = delete;
 
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("continents-faults-" + std::to_string(getpid()));
+    const scratch_directory scratch;
+    const std::filesystem::path& directory = scratch.path;
     std::filesystem::path previous;
 };
 
@@ -283,10 +286,10 @@ TEST_F(fault_runs_test, lesson_runs_to_its_end_without_a_usable_stroked_font) {
     };
     for (const font_row& f : fonts) {
         SCOPED_TRACE(f.font_file);
+        start_fresh_run();
         own_data_directory data;
         if (f.text)
-            std::ofstream(data.directory / "futural.jhf", std::ios::binary) << *f.text;
-        start_fresh_run();
+            write_file(data.directory / "futural.jhf", *f.text);
         std::vector<std::vector<size_t>> covered;
         for (const text_row& t : texts)
             covered.push_back(pixels_of_text(t.font, t.size, t.x, t.y, t.shown));

@@ -9,12 +9,12 @@
 #include <cstring>
 
 #include "continents/continent_table.h"
-#include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "platform/bitmap_fonts.h"
 #include "platform/console.h"
 #include "platform/key_queue.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) 
     constexpr size_t flood_keys = 10'000;
     const size_t lesson_codes = lesson_after_title.size();
     std::string filler;
-    while (lesson_codes + filler.size() < console_queue_capacity - 1)
+    while (lesson_codes + filler.size() < key_queue_capacity - 1)
         filler += static_cast<char>('a' + filler.size() % 26);
 
     headless::type("t");
@@ -70,7 +70,7 @@ TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) 
 
     // The ring goes on taking keys as it empties.
     start_fresh_run();
-    const std::string first(console_queue_capacity, 'p'), second = "qrs";
+    const std::string first(key_queue_capacity, 'p'), second = "qrs";
     headless::type(first + second);
     for (size_t i = 0; i < first.size() + second.size(); ++i) {
         take_next_event(display::wait_forever, waiting_for::key);
@@ -78,7 +78,7 @@ TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) 
             EXPECT_EQ(take_key().code, 'p');
         }
     }
-    EXPECT_EQ(queued_codes(), std::string(console_queue_capacity - 1, 'p') + "q");
+    EXPECT_EQ(queued_codes(), std::string(key_queue_capacity - 1, 'p') + "q");
 }
 
 // A key held down at the title: its repeats answer none of the prompts behind it, and put

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lesson_harness.h"
+#include "picture_difference.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 
@@ -354,6 +355,53 @@ TEST_F(graphics_test, a_restart_brings_every_setting_back_to_its_default) {
     EXPECT_EQ(pixel(1, 1), 15);
     rectangle(0, 0, 0, 0);
     EXPECT_EQ(pixel(0, 0), 15);
+}
+
+// Each way of changing the screen reaches the display at the next wait: what is presented then
+// is what was drawn, in the colours of the palette as it stands. A change that forgot to mark
+// the screen changed would leave the display showing the frame before it.
+TEST_F(graphics_test, each_change_of_the_screen_is_presented_at_the_next_wait) {
+    struct row {
+        const char* change;
+        void (*make)();
+    };
+    static const std::vector<uint8_t> block = make_block({{1, 2, 3, 4, 5, 6, 7, 8, 9}});
+    const row rows[] = {
+        {"putpixel", [] { putpixel(300, 200, 13); }},
+        {"rectangle", [] { rectangle(300, 200, 310, 210); }},
+        {"text in the bitmap font", [] { outtextxy(300, 200, "W"); }},
+        {"text in the stroked font",
+         [] {
+             settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+             outtextxy(300, 200, "W");
+         }},
+        {"floodfill", [] { floodfill(25, 25, 4); }},
+        {"putimage", [] { putimage(300, 200, block.data(), COPY_PUT); }},
+        {"clearviewport", clearviewport},
+        {"setallpalette, colours only",
+         [] {
+             setallpalette({2, {20, 40}});
+         }},
+        {"a restart of graphics",
+         [] {
+             int16_t driver = DETECT, mode = 0;
+             initgraph(driver, mode, "");
+         }},
+    };
+    for (const row& r : rows) {
+        start_fresh_run();
+        setcolor(4);
+        rectangle(20, 20, 30, 30);
+        setfillstyle(SOLID_FILL, 14);
+        setcolor(12);
+        present_if_changed();
+        const screen_copy before = copy_screen();
+        r.make();
+        ASSERT_FALSE(copy_screen() == before) << r.change << " changed nothing to present";
+        present_if_changed();
+        EXPECT_EQ(first_difference(image_of_drawn_screen(), headless::presented_image()), "")
+            << r.change;
+    }
 }
 
 TEST(graphics_start, drawing_without_graphics_ends_with_status_255) {

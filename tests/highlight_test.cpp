@@ -5,11 +5,11 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
-#include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 

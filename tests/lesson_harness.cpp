@@ -4,11 +4,9 @@
 #include <cstdio>
 
 #include "continents/continent_table.h"
-#include "flow/run_sequence.h"
-#include "flow/run_state.h"
 #include "platform/graphics.h"
-#include "platform/process.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 
@@ -19,10 +17,8 @@ namespace {
 } // namespace
 
 void start_fresh_run(int64_t calendar_s) {
-    closegraph();
-    reset_run_state();
-    headless::reset(calendar_s);
-    initgraph(graph_driver, graph_mode, "");
+    reset_program(calendar_s);
+    start_graphics();
 }
 
 std::string seed_0_answers(int right, int first) {
@@ -45,22 +41,6 @@ void draw_fixture_map() {
             putpixel(pixel.x, pixel.y, 1);
 }
 
-int status_of(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const program_end& end) {
-        return end.status;
-    }
-    return -1;
-}
-
-int run_whole_lesson() {
-    closegraph();
-    reset_run_state();
-    record_start_time();
-    return run_to_end(run_sequence);
-}
-
 int count_pixels(int colour, int left, int top, int right, int bottom) {
     int count = 0;
     for (int y = top; y <= bottom; ++y)
@@ -72,4 +52,14 @@ int count_pixels(int colour, int left, int top, int right, int bottom) {
 screen_copy copy_screen() {
     const screen_state& s = screen();
     return {{s.pixels.begin(), s.pixels.end()}, {s.palette.begin(), s.palette.end()}};
+}
+
+rgb_image image_of_drawn_screen() {
+    const screen_state& drawn = screen();
+    rgb_image image{screen_width_px, screen_height_px, {}};
+    for (const uint8_t index : drawn.pixels) {
+        const display::rgb colour = rgb_of_palette_value(drawn.palette[index]);
+        image.rgb.insert(image.rgb.end(), {colour.r, colour.g, colour.b});
+    }
+    return image;
 }

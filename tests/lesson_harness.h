@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Shared ground for the tests: a fresh headless run with graphics started, and whole runs of the
-// lesson from its start to its end.
+// Shared ground for the tests: a fresh headless run with graphics started, on the harness that
+// runs whole lessons (src/harness/headless_program.h), and what the tests look at the screen with.
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "harness/headless_program.h"
 #include "platform/headless/headless.h"
 
-// Resets the run state and the headless backend and starts graphics, as the lesson does first.
+// The program reset and graphics started, as the lesson does first.
 void start_fresh_run(int64_t calendar_s = 0);
-
-// Runs body and returns the status it ended with through end_program, or -1 when it returned.
-int status_of(const std::function<void()>& body);
-
-// The whole lesson from the start-up seed to its end, with the script already typed; returns
-// the exit status main would give, out of memory included.
-int run_whole_lesson();
 
 // The continents every quiz asks when the calendar starts at 0, as start_fresh_run's does.
 // Inline, so that it is ready before the tests' own scripts built from it at start-up.
@@ -45,6 +39,9 @@ struct screen_copy {
     bool operator==(const screen_copy&) const = default;
 };
 screen_copy copy_screen();
+
+// The screen as drawn, each index in its palette's colour: what presenting it must show.
+rgb_image image_of_drawn_screen();
 
 class lesson_test : public ::testing::Test {
   protected:

@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "continents/continent_table.h"
-#include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 #include "quiz/question_generator.h"
 #include "quiz/quiz.h"
 #include "quiz/score_box.h"
+#include "shared/run_state.h"
 
 namespace {
 

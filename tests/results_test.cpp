@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "continents/continent_table.h"
-#include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 #include "quiz/quiz.h"
 #include "quiz/results.h"
+#include "shared/run_state.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The title screen, print_at and the two key prompts.
 
-#include "flow/print_at.h"
-#include "flow/prompts.h"
-#include "flow/run_state.h"
 #include "flow/title.h"
 #include "lesson_harness.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "shared/print_at.h"
+#include "shared/prompts.h"
+#include "shared/run_state.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ TEST_F(screen_text_test, print_at_formats_and_counts) {
 }
 
 TEST_F(screen_text_test, without_the_stroked_font_texts_fall_back_to_the_8x8_font_at_size_1) {
+    start_fresh_run(); // a fresh program has no font loaded
     use_data_directory("/nonexistent");
-    start_fresh_run(); // a graphics start forgets the loaded font
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
     pen_y = 0;
     print_at(pen_x, pen_y, "H");

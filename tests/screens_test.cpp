@@ -9,6 +9,7 @@
 #include "lesson_harness.h"
 #include "lesson_pictures.h"
 #include "picture_difference.h"
+#include "platform/graphics.h"
 #include "platform/screen.h"
 #include "script_json.h"
 
@@ -62,15 +63,16 @@ TEST(lesson_pictures_test, a_difference_is_named_by_its_first_pixel) {
               "the committed picture is 2x2, the one made now 2x1");
 }
 
-// A screenshot of the headless backend holds the screen in its palette's colours.
-TEST(lesson_pictures_test, a_headless_screenshot_reads_back_as_the_screen) {
+// A screenshot of the headless backend holds the presented screen in its palette's colours.
+TEST(lesson_pictures_test, a_headless_screenshot_reads_back_as_the_presented_screen) {
     start_fresh_run();
     for (int x = 0; x < screen_width_px; ++x)
         plot(x, x % screen_height_px, x % 16);
+    present_if_changed();
     const std::string path = std::string(PICTURES_MADE_NOW_DIR) + "-screenshot.png";
     ASSERT_TRUE(headless::save_png(path.c_str()));
     std::string error;
     const std::optional<rgb_image> read = read_rgb_png(path, error);
     ASSERT_TRUE(read) << error;
-    EXPECT_EQ(first_difference(*read, headless::image_of_screen()), "");
+    EXPECT_EQ(first_difference(*read, image_of_drawn_screen()), "");
 }

@@ -3,11 +3,12 @@
 
 #include "continents/continent_table.h"
 #include "continents/tour.h"
-#include "flow/run_state.h"
 #include "lesson_harness.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -178,8 +179,9 @@ TEST_F(tour_test, name_column_uses_the_small_font_whatever_style_is_in_force) {
 // Without its font file the small font falls back to the 8×8 font at size 1: seven names,
 // 30 px apart, from y = 60 to 240.
 TEST_F(tour_test, name_column_with_the_fallback_font) {
-    use_data_directory(testing::TempDir() + "no-fonts-here");
     start_fresh_run();
+    const scratch_directory scratch;
+    use_data_directory((scratch.path / "no-fonts-here").string());
     show_name_list();
     const screen_copy drawn = copy_screen();
     clearviewport();

@@ -2,9 +2,9 @@
 #include "continents/highlight.h"
 
 #include "continents/continent_table.h"
-#include "flow/print_at.h"
-#include "flow/run_state.h"
 #include "platform/graphics.h"
+#include "shared/print_at.h"
+#include "shared/run_state.h"
 
 namespace {
 

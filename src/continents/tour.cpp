@@ -3,11 +3,11 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
-#include "flow/print_at.h"
-#include "flow/prompts.h"
-#include "flow/run_state.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
+#include "shared/print_at.h"
+#include "shared/prompts.h"
+#include "shared/run_state.h"
 
 namespace {
 

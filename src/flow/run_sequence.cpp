@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "flow/run_sequence.h"
 
+#include <cstdio>
+#include <new>
+
 #include "continents/tour.h"
-#include "flow/print_at.h"
-#include "flow/prompts.h"
-#include "flow/run_state.h"
 #include "flow/title.h"
 #include "map/show_map.h"
 #include "platform/graphics.h"
+#include "platform/process.h"
 #include "platform/timing.h"
 #include "quiz/quiz.h"
 #include "quiz/results.h"
+#include "shared/print_at.h"
+#include "shared/prompts.h"
+#include "shared/run_state.h"
 
 void record_start_time() {
     start_seed = static_cast<int16_t>(calendar_time_s() & 0xFFFF);
@@ -56,4 +60,18 @@ void run_sequence() {
     offer_replay();
     clearviewport();
     closegraph();
+}
+
+int run_lesson() {
+    try {
+        run_sequence();
+    } catch (const program_end& end) {
+        return end.status;
+    } catch (const std::bad_alloc&) {
+        closegraph();
+        std::fputs("out of memory\n", stderr);
+        show_ending_message("out of memory");
+        return out_of_memory_status;
+    }
+    return 0;
 }

@@ -6,3 +6,8 @@ void record_start_time();
 
 // The whole lesson, from the graphics start to the closing of graphics.
 void run_sequence();
+
+// The lesson as the program runs it: returns the status it ends with, 0 when run_sequence
+// returns, the status of end_program, or out_of_memory_status after "out of memory" on the
+// standard error, with graphics closed, when an allocation fails anywhere.
+int run_lesson();

@@ -50,7 +50,9 @@ map_layout layout_of(const map_file_header& header) {
     if (file)
         close_file(file);
     closegraph();
-    std::fprintf(stderr, "%s: %s\n", path.c_str(), fault);
+    const std::string message = path + ": " + fault;
+    std::fprintf(stderr, "%s\n", message.c_str());
+    show_ending_message(message.c_str());
     end_program(2);
 }
 
@@ -59,6 +61,7 @@ map_layout layout_of(const map_file_header& header) {
     write_stdout("Mapview> Out of heap space.\n");
     write_stdout("Mapview> Press any key to abort");
     read_terminal_key();
+    show_ending_message("Mapview> Out of heap space.");
     end_program(12);
 }
 

@@ -12,8 +12,8 @@
 #include "platform/graphics.h"
 #include "platform/graphics_settings.h"
 #include "platform/key_queue.h"
-#include "platform/process.h"
 #include "platform/screen.h"
+#include "platform/signal_endings.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The console: keys from the keyboard, a typed line with echo on the graphics screen, and text
-// on the standard output. Keys typed ahead are queued (up to console_queue_capacity codes) and
-// reach the next read; none is discarded while there is room.
+// on the standard output. Keys typed ahead are queued (up to key_queue_capacity codes, in
+// key_queue.h) and reach the next read; none is discarded while there is room.
 //
 // Key codes are those of the classic PC console: a character gives its Latin-1 code (one
 // outside Latin-1 gives '?'), Enter 13, Esc 27, Backspace 8, Tab 9, Ctrl with a letter 1–26; a
@@ -10,14 +10,8 @@
 // docs/keys.md has the table.
 
 #include <cstddef>
-#include <cstdint>
 
-#include "platform/display.h"
-
-inline constexpr size_t console_queue_capacity = 1024;
-inline constexpr int key_escape = 27;
-inline constexpr int key_enter = 13;
-inline constexpr int key_backspace = 8;
+#include "platform/control_codes.h"
 
 // Waits for one key and returns its code, 0–255, without echo. Closing the window while it
 // waits ends the program with status 1.
@@ -38,10 +32,3 @@ void write_stdout(const char* text);
 // a terminal and the program is in its foreground; returns at once with -1 when it is not (a
 // background job, `continents &`), or when the key cannot be read.
 int read_terminal_key();
-
-// The key codes one event gives: count is 0 (nothing: a timeout, a close), 1 or 2.
-struct key_codes {
-    int count = 0;
-    uint8_t codes[2] = {0, 0};
-};
-key_codes codes_for_event(const display::event& event);

@@ -11,12 +11,17 @@
 
 namespace display {
 
+// The frame: 640×480 colour indices, row after row from the top.
+inline constexpr int frame_width_px = 640;
+inline constexpr int frame_height_px = 480;
+
 struct rgb {
     uint8_t r, g, b;
 };
 
 // Keys that carry no character. The console turns them into key codes. The keypad's keys with
-// NumLock off are these keys too: keypad 8 is up, keypad 5 is centre.
+// NumLock off are these keys too: keypad 8 is up, keypad 5 is centre. A new key goes last, and
+// key_count counts from it.
 enum class key : uint8_t {
     enter,
     escape,
@@ -46,6 +51,7 @@ enum class key : uint8_t {
     del,
     centre, // the keypad's 5
 };
+inline constexpr int key_count = static_cast<int>(key::centre) + 1;
 
 // Shift, Ctrl and Alt held with a key. Alt is the left Alt key: the right one is AltGr on many
 // keyboards, and types characters.
@@ -79,28 +85,35 @@ struct event {
 
 inline constexpr uint64_t wait_forever = UINT64_MAX;
 
-// How the display shows the frame when it opens. Full screen is the default.
+// How a new window shows the frame. Full screen is the default.
 enum class window_mode : uint8_t { full_screen, windowed };
 
-// Chooses how the display opens, from the next open on; called by the program's start-up before
-// the lesson, as its command line asks. A backend with only one way of showing ignores it.
+// Chooses how the window that open makes shows; called by the program's start-up before the
+// lesson, as its command line asks. A window that is there already keeps the way the user left
+// it. A backend with only one way of showing ignores it.
 void choose_window_mode(window_mode mode);
 
-// Opens the display for a 640×480 frame, black until the first present; after a close, in the
-// window that close kept, as the user left it. Returns false with a reason when it cannot.
+// How the frame is scaled to the window: to the largest size of its own 4:3 shape that fits,
+// crisp (the default), or by the largest whole number that fits.
+enum class scaling : uint8_t { fill, whole_number };
+
+// Chooses the scaling, from the next frame shown on; called by the program's start-up before
+// the lesson, as its command line asks. A backend that does not scale ignores it.
+void choose_scaling(scaling rule);
+
+// Opens the display for a frame, with a kept frame that is black until the first present.
+// Called at every start of graphics: a window that is there already, from an earlier open, is
+// taken again as the user left it, and the keys typed into it meanwhile, a close request
+// included, still come out of wait_event, in order. The window stays until release or the end
+// of the program. Returns false with a reason when the display cannot be opened.
 bool open(std::string& reason);
 
-// Leaves graphics; safe when the display is not open. The backend may keep its window, as the
-// user left it, for the next open: what the user types meanwhile, a close request included,
-// still comes out of wait_event, in order.
-void close();
-
-// Takes away the window that close kept, for a program that turns to the terminal; keys typed
-// into it are then lost. Safe at any time.
+// Takes away the window, for a program that turns to the terminal; keys typed into it are then
+// lost, and the next open makes a new one. Safe at any time.
 void release();
 
-// Shows a frame of 640×480 colour indices in the given colours. The backend keeps what it
-// needs to show the frame again (on expose or a full-screen switch) without being asked.
+// Shows a frame of colour indices in the given colours. The backend keeps what it needs to
+// show the frame again (on expose or a full-screen switch) without being asked.
 void present(const uint8_t* indices, const std::array<rgb, 16>& colours);
 
 // What the program waits for: a pause to pass, a single key (a prompt, a question answered by
@@ -111,9 +124,18 @@ enum class waiting_for : uint8_t { time, key, line };
 
 // Waits until an event arrives or the clock reaches deadline_ms, whichever is first. Must block,
 // never spin. Window housekeeping (expose, resize, full-screen switch) is handled inside and
-// is never reported. Events come in the order the user typed them; none is dropped by a close,
-// an open, a full-screen switch or a resize.
+// is never reported. Events come in the order the user typed them; none is dropped by an open,
+// a full-screen switch or a resize.
 event wait_event(uint64_t deadline_ms, waiting_for waiting);
+
+// Shows the words of an error that ends the program, one line without its newline, to a user
+// who may have no terminal to read them on, as after a start from the desktop's menu. The
+// caller has written them to the standard error already, and left graphics. The window
+// backend shows them in a small message box that waits for OK, but only when the standard
+// error is no terminal, where a start from a terminal has them already; it returns at once
+// when no display can be reached. The web page shows the standard error itself, so its backend
+// does nothing; the headless twin keeps the words for the tests. Never throws.
+void show_error(const char* words) noexcept;
 
 // Milliseconds on the backend's clock: real for the window and the page, virtual for the
 // headless twin.

@@ -65,13 +65,6 @@ std::FILE* open_regular_file(const std::filesystem::path& path) {
 
 } // namespace
 
-std::string find_data_file(const char* name) {
-    std::string path;
-    if (std::FILE* file = open_data_file(name, &path))
-        close_file(file);
-    return path;
-}
-
 std::FILE* open_data_file(const char* name, std::string* found_path) {
     for (const std::filesystem::path& path : candidate_paths(name)) {
         if (std::FILE* file = open_regular_file(path)) {
@@ -81,27 +74,6 @@ std::FILE* open_data_file(const char* name, std::string* found_path) {
         }
     }
     return nullptr;
-}
-
-size_t read_bytes(std::FILE* file, void* into, size_t byte_count) {
-    return std::fread(into, 1, byte_count, file);
-}
-
-bool seek_from_start(std::FILE* file, int64_t offset) {
-    return std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
-}
-
-int64_t file_length(std::FILE* file) {
-    const long here = std::ftell(file);
-    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0)
-        return -1;
-    const long length = std::ftell(file);
-    std::fseek(file, here, SEEK_SET);
-    return length;
-}
-
-void close_file(std::FILE* file) {
-    std::fclose(file);
 }
 
 void use_data_directory(const std::string& directory) {

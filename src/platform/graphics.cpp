@@ -11,6 +11,10 @@
 #include "platform/screen.h"
 #include "platform/stroked_font.h"
 
+// The screen is what goes to the display, as one frame.
+static_assert(screen_width_px == display::frame_width_px &&
+              screen_height_px == display::frame_height_px);
+
 namespace {
 
 std::string& last_start_error() {
@@ -28,7 +32,9 @@ graphics_settings& settings() {
 void require_graphics() {
     if (screen().graphics_on)
         return;
-    std::fprintf(stderr, "graphics error: %s\n", last_start_error().c_str());
+    const std::string message = "graphics error: " + last_start_error();
+    std::fprintf(stderr, "%s\n", message.c_str());
+    show_ending_message(message.c_str());
     end_program(255);
 }
 
@@ -56,9 +62,6 @@ void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
 }
 
 void closegraph() {
-    if (!screen().graphics_on)
-        return;
-    display::close();
     screen().graphics_on = false;
     last_start_error() = "graphics not initialized";
 }

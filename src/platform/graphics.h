@@ -39,7 +39,9 @@ struct palettetype {
 // docs/data-files.md describes. A start that cannot open a display leaves graphics off.
 void initgraph(int16_t& driver, int16_t& mode, const char* driver_path);
 
-// Leaves graphics: the window goes away. Safe to call when graphics are off.
+// Leaves graphics: every call but initgraph and closegraph then fails as before the first
+// start. The display's window stays, showing the last frame, for the next initgraph to take
+// again or the program's end to take away. Safe to call when graphics are off.
 void closegraph();
 
 // Clears the whole screen to colour 0.

@@ -3,15 +3,16 @@
 
 #include <array>
 
-#include "platform/console.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
+#include "platform/pc_key_codes.h"
 #include "platform/process.h"
+#include "platform/signal_endings.h"
 
 namespace {
 
 struct ring {
-    std::array<queued_code, console_queue_capacity> codes{};
+    std::array<queued_code, key_queue_capacity> codes{};
     size_t first = 0;
     size_t count = 0;
 };

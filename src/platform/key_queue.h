@@ -2,9 +2,13 @@
 #pragma once
 // The keys typed ahead, between the display's events and the console's reads.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/display.h"
+
+// Codes beyond this many typed ahead are refused.
+inline constexpr size_t key_queue_capacity = 1024;
 
 // What the program waits for when it takes in an event, as the display hears of it.
 using waiting_for = display::waiting_for;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "platform/pc_key_codes.h"
+
 #include <cstddef>
 
-#include "platform/console.h"
+#include "platform/control_codes.h"
 
 // The codes of a PC keyboard, as its BIOS gives them: docs/keys.md.
 

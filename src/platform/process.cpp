@@ -2,12 +2,11 @@
 #include "platform/process.h"
 
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <new>
-
-#include "platform/graphics.h"
+#include "platform/display.h"
+#include "platform/signal_endings.h"
 
 namespace {
 
@@ -42,19 +41,6 @@ void end_program(int status) {
     throw program_end{status};
 }
 
-int run_to_end(void (*body)()) {
-    try {
-        body();
-    } catch (const program_end& end) {
-        return end.status;
-    } catch (const std::bad_alloc&) {
-        closegraph();
-        std::fputs("out of memory\n", stderr);
-        return out_of_memory_status;
-    }
-    return 0;
-}
-
 void install_signal_endings() {
     struct sigaction ending {};
     ending.sa_handler = end_on_signal;
@@ -76,4 +62,8 @@ signal_ending_wait::~signal_ending_wait() {
 
 void keep_terminal_modes_for_signals(const termios* modes) {
     modes_to_restore = modes;
+}
+
+void show_ending_message(const char* words) noexcept {
+    display::show_error(words);
 }

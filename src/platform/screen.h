@@ -8,14 +8,15 @@
 #include <cstdint>
 
 #include "platform/display.h"
-#include "platform/graphics.h"
 
+// The screen goes to the display whole, as one frame.
 struct screen_state {
-    std::array<uint8_t, screen_width_px * screen_height_px> pixels{};
+    std::array<uint8_t, display::frame_width_px * display::frame_height_px> pixels{};
     // 6-bit rgbRGB values, one per colour index.
     std::array<uint8_t, 16> palette{};
     bool graphics_on = false;
-    // Set by every change to pixels or palette; cleared when the frame is presented.
+    // Set by every change to pixels or palette; cleared when the frame is presented. A change
+    // without it never reaches the display.
     bool changed = false;
 };
 
@@ -25,11 +26,13 @@ screen_state& screen();
 inline constexpr std::array<uint8_t, 16> default_palette = {0,  1,  2,  3,  4,  5,  20, 7,
                                                             56, 57, 58, 59, 60, 61, 62, 63};
 
-// Sets one pixel if it lies on the screen; the single place that writes pixels.
+// Sets one pixel if it lies on the screen. The single pixels of lines, text and the console's
+// echo go through it; clearviewport, floodfill, putimage and initgraph write whole runs of
+// pixels themselves, and each marks the screen changed.
 inline void plot(int x, int y, int colour) {
-    if (x < 0 || y < 0 || x >= screen_width_px || y >= screen_height_px)
+    if (x < 0 || y < 0 || x >= display::frame_width_px || y >= display::frame_height_px)
         return;
-    screen().pixels[static_cast<size_t>(y * screen_width_px + x)] =
+    screen().pixels[static_cast<size_t>(y * display::frame_width_px + x)] =
         static_cast<uint8_t>(colour & 15);
     screen().changed = true;
 }

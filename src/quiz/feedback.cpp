@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "continents/continent_table.h"
-#include "flow/print_at.h"
-#include "flow/run_state.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
 #include "quiz/quiz.h"
 #include "quiz/score_box.h"
+#include "shared/print_at.h"
+#include "shared/run_state.h"
 
 namespace {
 

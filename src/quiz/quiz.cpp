@@ -5,14 +5,14 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
-#include "flow/print_at.h"
-#include "flow/run_state.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
 #include "quiz/question_generator.h"
 #include "quiz/results.h"
 #include "quiz/score_box.h"
+#include "shared/print_at.h"
+#include "shared/run_state.h"
 
 namespace {
 

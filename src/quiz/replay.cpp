@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "continents/tour.h"
-#include "flow/print_at.h"
-#include "flow/prompts.h"
-#include "flow/run_state.h"
 #include "map/show_map.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "quiz/quiz.h"
 #include "quiz/results.h"
+#include "shared/print_at.h"
+#include "shared/prompts.h"
+#include "shared/run_state.h"
 
 namespace {
 

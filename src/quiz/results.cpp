@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "quiz/results.h"
-#include "flow/print_at.h"
-#include "flow/prompts.h"
-#include "flow/run_state.h"
 #include "platform/graphics.h"
+#include "shared/print_at.h"
+#include "shared/prompts.h"
+#include "shared/run_state.h"
 
 void show_results() {
     clearviewport();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "quiz/score_box.h"
 
-#include "flow/print_at.h"
-#include "flow/run_state.h"
 #include "platform/graphics.h"
+#include "shared/print_at.h"
+#include "shared/run_state.h"
 
 namespace {
 

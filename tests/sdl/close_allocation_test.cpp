@@ -5,19 +5,18 @@
 #include "platform/display.h"
 #include "support/allocation_watch.h"
 
-// Out of memory, the program closes graphics before it ends and gives the window up before it
-// reads the terminal: neither may need memory.
+// Out of memory, the program gives the window up before it reads the terminal: that may not
+// need memory.
 
 namespace {
 
-TEST(sdl_close, closing_the_window_allocates_nothing) {
+TEST(sdl_close, giving_the_window_up_allocates_nothing) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     std::string reason;
     ASSERT_TRUE(display::open(reason)) << reason;
     allocation_watch& watch = watched_allocations();
     watch.count = 0;
     watch.watching = true;
-    display::close();
     display::release();
     watch.watching = false;
     EXPECT_EQ(watch.count, 0);

@@ -5,7 +5,7 @@ with the learner's script of the README's screens, and the canvas must match eac
 screen pixel for pixel. Then: Esc at the title ends the lesson and the page says so, as it says
 what is wrong with a damaged map; keys typed during a pause reach the next reads; the page
 keeps the lesson's keys from the browser, and Alt+Enter switches full screen; the single file
-opens from file://; the picture is scaled by whole numbers, crisp, whatever the page's
+opens from file://; the picture fills the page at its 4:3 shape, crisp, whatever the page's
 size; the page says how to give the picture the keyboard back.
 
     browser_test.py WEB_DIR SCREENS_DIR OUT_DIR SCENARIO
@@ -18,11 +18,11 @@ Failures are listed and the status is 1; what the canvas showed goes to OUT_DIR/
 
 import base64
 import functools
+import gzip
 import http.server
 import io
 import json
 import os
-import re
 import shutil
 import signal
 import sys
@@ -32,6 +32,7 @@ import threading
 from PIL import Image
 
 from devtools import Browser
+from scaled_picture import scaling_faults
 
 WIDTH_PX, HEIGHT_PX = 640, 480
 # Long enough for every pause between two key reads to pass, in virtual time.
@@ -57,7 +58,7 @@ window.first_frame = () => window.frames_drawn > 0 ? Promise.resolve()
 """
 
 READ_CANVAS = """(() => {
-  const data = document.getElementById('screen').getContext('2d')
+  const data = document.getElementById('picture').getContext('2d')
       .getImageData(0, 0, %d, %d).data;
   const rgb = new Uint8Array(data.length / 4 * 3);
   for (let i = 0, j = 0; i < data.length; i += 4, j += 3)
@@ -125,6 +126,14 @@ class Lesson:
         self.page.call("Emulation.setVirtualTimePolicy", policy="advance", budget=SETTLE_MS)
         self.page.wait_event("Emulation.virtualTimeBudgetExpired")
 
+    def press(self, key, code, key_code, modifiers=0):
+        press(self.page, key, code, key_code, modifiers)
+
+    def click(self, x_px, y_px):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.page.call("Input.dispatchMouseEvent", type=kind, x=x_px, y=y_px, button="left",
+                           clickCount=1)
+
     def canvas(self):
         return base64.b64decode(self.page.evaluate(READ_CANVAS))
 
@@ -132,7 +141,12 @@ class Lesson:
         return self.page.evaluate(ENDING_TEXT)
 
     def screenshot(self):
+        """The page as shown. Taken only where the lesson waits for a key, as no timer of its
+        is due there: Chromium draws no new frame while the clock is stopped, and a screenshot
+        waits for one, so the clock runs while it is taken."""
+        self.page.call("Emulation.setVirtualTimePolicy", policy="advance")
         png = base64.b64decode(self.page.call("Page.captureScreenshot", format="png")["data"])
+        self.page.call("Emulation.setVirtualTimePolicy", policy="pause")
         with Image.open(io.BytesIO(png)) as image:
             return image.convert("RGB")
 
@@ -173,7 +187,7 @@ def play_the_script(failures, run):
     pause shot falls at the first pause after its last key: the keys before that one are read
     first, then the last one starts the pause, and the clock stays stopped in it."""
     script, screens_dir, out_dir = run.script, run.screens_dir, run.out_dir
-    lesson = Lesson(run.browser, run.url, run.calendar_s)
+    lesson = run.open_lesson(run.url)
     keys = script["keys"]
     typed = 0
     for shot in script["shots"]:
@@ -215,13 +229,14 @@ def a_damaged_map(failures, run):
 
 
 def damage_the_map(web_dir, into_dir):
-    """A copy of the page whose packed map says it is 32768 pixels wide."""
+    """A copy of the page whose map, gzipped in continents.data, says it is 32768 pixels wide."""
     shutil.copytree(web_dir, into_dir)
-    with open(os.path.join(web_dir, "continents.js")) as script:
-        start = int(re.search(r'"/mworld3.bgi","start":(\d+)', script.read()).group(1))
-    with open(os.path.join(into_dir, "continents.data"), "r+b") as data:
-        data.seek(start + 19)
-        data.write(b"\xff\x7f")
+    path = os.path.join(into_dir, "continents.data")
+    with gzip.open(path) as data:
+        map_bytes = bytearray(data.read())
+    map_bytes[19:21] = b"\xff\x7f"
+    with open(path, "wb") as data:
+        data.write(gzip.compress(map_bytes))
 
 
 def keys_during_a_pause(failures, run):
@@ -248,20 +263,20 @@ def keys_of_the_page(failures, run):
     lesson, still at its title; Ctrl+C, a key to the lesson as on the desktop, goes on to the
     map; the browser gets none of the lesson's keys, and the picture keeps the focus."""
     screens_dir, out_dir = run.screens_dir, run.out_dir
-    lesson = Lesson(run.browser, run.url, run.calendar_s)
+    lesson = run.open_lesson(run.url)
     page = lesson.page
     full_screen = "document.fullscreenElement === document.documentElement"
-    press(page, "Enter", "Enter", 13, modifiers=ALT)
+    lesson.press("Enter", "Enter", 13, modifiers=ALT)
     failures.check(page.evaluate(full_screen), "Alt+Enter did not switch to full screen")
-    press(page, "c", "KeyC", 67, modifiers=META)
+    lesson.press("c", "KeyC", 67, modifiers=META)
     compare_canvas(failures, lesson, screens_dir, out_dir, "title")
-    press(page, "Enter", "Enter", 13, modifiers=ALT)
+    lesson.press("Enter", "Enter", 13, modifiers=ALT)
     failures.check(not page.evaluate(full_screen), "Alt+Enter again did not leave full screen")
-    press(page, "c", "KeyC", 67, modifiers=CTRL)
+    lesson.press("c", "KeyC", 67, modifiers=CTRL)
     lesson.settle()
     compare_canvas(failures, lesson, screens_dir, out_dir, "map")
     for key, code, key_code in LESSON_KEYS:
-        press(page, key, code, key_code)
+        lesson.press(key, code, key_code)
     lesson.type(" ")
     seen = [tuple(key) for key in page.evaluate("keys_seen")]
     wanted = [("Enter", True), ("c", False), ("Enter", True), ("c", True)]
@@ -279,62 +294,45 @@ def single_file(failures, run):
     lesson.close()
 
 
-# Page sizes in CSS pixels, device pixels to the CSS pixel, and the scale and top-left corner
-# of the picture, in device pixels, that the desktop window's rule gives. A page smaller than
-# the picture shows it whole, as large as fits: its box in CSS pixels is given instead.
+# Page sizes in CSS pixels, device pixels to the CSS pixel, and the picture's box in device
+# pixels that the desktop window's fill gives: left, top, width, height.
 PAGE_SIZES = [
-    (1400, 1000, 1, 2, 60, 20),
-    (1000, 700, 1, 1, 180, 110),
-    (2000, 1500, 1, 3, 40, 30),
-    (600, 400, 1, None, (33, 0, 533, 400)),
-    (1000, 700, 1.5, 2, 110, 45),
+    (1366, 768, 1, (171, 0, 1024, 768)),
+    (1000, 700, 1.5, (50, 0, 1400, 1050)),
+    (1280, 960, 1, (0, 0, 1280, 960)),
+    (1400, 1000, 1, (33, 0, 1333, 1000)),
 ]
-
-PICTURE_BOX = """(() => {
-  const box = document.getElementById('screen').getBoundingClientRect();
-  return [box.left, box.top, box.width, box.height].map(Math.floor);
-})()"""
-
-
-def expected_page(title, width_px, height_px, scale, left_px, top_px):
-    """The page as it should look: the title scaled pixel for pixel, black around it."""
-    picture = title.resize((WIDTH_PX * scale, HEIGHT_PX * scale), Image.NEAREST)
-    page = Image.new("RGB", (width_px, height_px))
-    page.paste(picture, (left_px, top_px))
-    return page
 
 
 def scaling(failures, run):
+    """The page's picture fills it at its 4:3 shape, crisp, at each size and ratio of device
+    pixels, with its edges on whole device pixels; the screenshots are taken with the clock
+    running, at the title's key read."""
     lesson = Lesson(run.browser, run.url, run.calendar_s)
+    lesson.page.call("Emulation.setVirtualTimePolicy", policy="advance")
     with Image.open(os.path.join(run.screens_dir, "title.png")) as title:
         title = title.convert("RGB")
-    for width, height, ratio, scale, *place in PAGE_SIZES:
+    for width, height, ratio, box in PAGE_SIZES:
         row = f"page {width}x{height} at {ratio} device pixels a CSS pixel"
         lesson.page.resize(width, height, ratio)
-        if scale is None:
-            box = tuple(lesson.page.evaluate(PICTURE_BOX))
-            failures.check(box == place[0], f"{row}: the picture is at {box}, not {place[0]}")
-            continue
-        left_px, top_px = place
         shown = lesson.screenshot()
         size_px = (round(width * ratio), round(height * ratio))
         if not failures.check(shown.size == size_px, f"{row}: a screenshot of {shown.size}"):
             continue
-        wanted = expected_page(title, *size_px, scale, left_px, top_px)
-        difference = first_difference(wanted.tobytes(), shown.tobytes(), size_px[0])
-        failures.check(difference is None, f"{row}: {difference}")
+        if (width, height, ratio) == (1366, 768, 1):
+            shown.save(os.path.join(run.out_dir, "fill-page-1366x768.png"))
+        first, count = scaling_faults(title, shown, box)
+        failures.check(count == 0, f"{row}: {count} pixels wrong, first {first}")
     lesson.close()
 
 
 def losing_the_focus(failures, run):
-    lesson = Lesson(run.browser, run.url, run.calendar_s)
+    lesson = run.open_lesson(run.url)
     note_shown = "!document.getElementById('focus-note').hidden"
     failures.check(not lesson.page.evaluate(note_shown), "the focus note shows at the start")
     lesson.page.evaluate("document.getElementById('screen').blur()")
     failures.check(lesson.page.evaluate(note_shown), "no note once the picture lost the focus")
-    for kind in ("mousePressed", "mouseReleased"):
-        lesson.page.call("Input.dispatchMouseEvent", type=kind, x=5, y=5, button="left",
-                         clickCount=1)
+    lesson.click(5, 5)
     failures.check(not lesson.page.evaluate(note_shown), "the note stays after a click")
     lesson.close()
 
@@ -365,6 +363,9 @@ class Run:
         self.calendar_s = script["calendar_s"]
         self.screens_dir = screens_dir
         self.out_dir = out_dir
+
+    def open_lesson(self, url):
+        return Lesson(self.browser, url, self.calendar_s)
 
 
 SCENARIOS = {

@@ -6,6 +6,8 @@ wholly on the screen of a phone or a tablet, either way up."""
 
 import os
 
+from PIL import Image
+
 import browser_test as page_test
 
 # Touch is emulated on a mobile screen: the page is laid out by its own viewport, not the 980 px
@@ -158,14 +160,17 @@ def system_keyboards(failures, run):
         lesson.close()
 
 
-# Screens in CSS pixels with their device pixels to the CSS pixel, and where the keyboard goes.
+# Screens in CSS pixels with their device pixels to the CSS pixel, whether they are a phone's or
+# a tablet's, used by touch, and where the keyboard goes then: under or beside the picture.
 SCREEN_SHAPES = [
-    (360, 640, 1, "under"),
-    (360, 640, 3, "under"),
-    (640, 360, 1, "beside"),
-    (640, 360, 2, "beside"),
-    (1024, 768, 1, None),
-    (768, 1024, 2, "under"),
+    (360, 640, 1, True, True, "under"),
+    (360, 640, 3, True, True, "under"),
+    (360, 640, 2, True, False, None),
+    (640, 360, 1, True, True, "beside"),
+    (640, 360, 2, True, False, None),
+    (1024, 768, 1, True, True, "beside"),
+    (768, 1024, 2, True, True, "under"),
+    (600, 400, 1, False, False, None),
 ]
 
 LAYOUT = """(() => {
@@ -173,8 +178,8 @@ LAYOUT = """(() => {
     const rect = document.getElementById(element).getBoundingClientRect();
     return [rect.left, rect.top, rect.right, rect.bottom];
   };
-  return {width: innerWidth, height: innerHeight, picture: box('screen'),
-          keyboard: box('keyboard')};
+  return {width: innerWidth, height: innerHeight, area: box('screen'), keyboard: box('keyboard'),
+          keyboard_shown: getComputedStyle(document.getElementById('keyboard')).display != 'none'};
 })()"""
 
 
@@ -183,39 +188,71 @@ def inside(box, width, height):
     return left >= 0 and top >= 0 and right <= width + 0.01 and bottom <= height + 0.01
 
 
+def picture_box(area, ratio):
+    """The picture's box in device pixels in an area in CSS pixels: the page's fill, the
+    largest 4:3 size that fits, centred in whole device pixels."""
+    left, top, right, bottom = (round(edge * ratio) for edge in area)
+    width_px, height_px = right - left, bottom - top
+    width = min(width_px, height_px * 4 // 3)
+    height = min(height_px, width_px * 3 // 4)
+    return (left + (width_px - width) // 2, top + (height_px - height) // 2, width, height)
+
+
+def shows_the_title(title, shown, box):
+    """Whether the screenshot has the title, smoothly made smaller where it must be, in box,
+    and black on either side of it. None when it does, else what is wrong."""
+    left, top, width, height = box
+    wanted = title.resize((width, height), Image.BOX).tobytes()
+    seen = shown.crop((left, top, left + width, top + height)).tobytes()
+    mean = sum(abs(a - b) for a, b in zip(wanted, seen)) / len(wanted)
+    if mean > 8:
+        return f"the picture in {box} is not the title: it differs by {mean:.1f} on average"
+    beside = [(left - 1, top + height // 2), (left + width, top + height // 2),
+              (left + width // 2, top - 1), (left + width // 2, top + height)]
+    for x, y in beside:
+        if 0 <= x < shown.width and 0 <= y < shown.height and shown.getpixel((x, y)) != (0, 0, 0):
+            return f"not black beside the picture in {box}, at x {x}, y {y}"
+    return None
+
+
 def screen_shapes(failures, run):
-    """On a phone and a tablet, in portrait and landscape, the whole picture is on the screen,
-    4:3, and so is the keyboard, beside or under it and clear of it; without touch the picture
-    alone fits."""
-    for width, height, ratio, place in SCREEN_SHAPES:
-        row = f"{width}x{height} at {ratio}"
-        for touch in (True, False):
-            lesson = page_test.Lesson(
-                run.browser, run.url, run.calendar_s, width, height,
-                setup=by_touch(width, height, ratio) if touch else
-                lambda page, w=width, h=height, r=ratio: page.call(
-                    "Emulation.setDeviceMetricsOverride", width=w, height=h,
-                    deviceScaleFactor=r, mobile=True))
-            shown = lesson.page.evaluate(LAYOUT)
-            lesson.close()
-            what = f"{row}{' by touch' if touch else ''}"
-            if not failures.check((shown["width"], shown["height"]) == (width, height),
-                                  f"{what}: the page is laid out {shown['width']} wide"):
-                continue
-            left, top, right, bottom = shown["picture"]
-            failures.check(inside(shown["picture"], width, height),
-                           f"{what}: the picture {shown['picture']} is not all on the screen")
-            failures.check(abs((right - left) * 3 - (bottom - top) * 4) < 4,
-                           f"{what}: the picture {shown['picture']} is not 4:3")
-            if not touch:
-                continue
-            k_left, k_top, k_right, k_bottom = shown["keyboard"]
-            failures.check(inside(shown["keyboard"], width, height),
-                           f"{what}: the keyboard {shown['keyboard']} is not all on the screen")
-            found = "under" if k_top >= bottom - 0.01 else "beside" if k_left >= right - 0.01 \
-                else "over the picture"
-            failures.check(place is None and found != "over the picture" or found == place,
-                           f"{what}: the keyboard is {found}, not {place}")
+    """On a phone and a tablet, in portrait and landscape, and in a small desktop window, the
+    whole picture is on the screen at 4:3; by touch the keyboard is too, beside or under it."""
+    with Image.open(os.path.join(run.screens_dir, "title.png")) as title:
+        title = title.convert("RGB")
+    for width, height, ratio, mobile, touch, place in SCREEN_SHAPES:
+        what = f"{width}x{height} at {ratio}{' by touch' if touch else ''}"
+
+        def setup(page, width=width, height=height, ratio=ratio, mobile=mobile, touch=touch):
+            if touch:
+                page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+            page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                      deviceScaleFactor=ratio, mobile=mobile)
+        lesson = page_test.Lesson(run.browser, run.url, run.calendar_s, width, height,
+                                  setup=setup)
+        shown = lesson.page.evaluate(LAYOUT)
+        screenshot = lesson.screenshot()
+        lesson.close()
+        if not failures.check((shown["width"], shown["height"]) == (width, height),
+                              f"{what}: the page is laid out {shown['width']} wide"):
+            continue
+        failures.check(inside(shown["area"], width, height),
+                       f"{what}: the picture's area {shown['area']} is not all on the screen")
+        box = picture_box(shown["area"], ratio)
+        wrong = shows_the_title(title, screenshot, box)
+        failures.check(wrong is None, f"{what}: {wrong}")
+        if not failures.check(shown["keyboard_shown"] == touch,
+                              f"{what}: the keyboard is {'not ' * touch}shown"):
+            continue
+        if not touch:
+            continue
+        failures.check(inside(shown["keyboard"], width, height),
+                       f"{what}: the keyboard {shown['keyboard']} is not all on the screen")
+        k_left, k_top = shown["keyboard"][:2]
+        b_left, b_top, b_width, b_height = (edge / ratio for edge in box)
+        found = "under" if k_top >= b_top + b_height - 0.01 else \
+            "beside" if k_left >= b_left + b_width - 0.01 else "over the picture"
+        failures.check(found == place, f"{what}: the keyboard is {found}, not {place}")
 
 
 SCENARIOS = {

@@ -7,37 +7,37 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
-#include "flow/run_state.h"
+#include "harness/headless_program.h"
 #include "map/show_map.h"
 #include "map_requirements.h"
 #include "platform/files.h"
-#include "platform/graphics.h"
 #include "platform/headless/headless.h"
-#include "platform/process.h"
+#include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 
 bool show_the_map(const char* data_directory) {
-    headless::reset();
-    int16_t driver = DETECT, mode = 0;
-    initgraph(driver, mode, "");
+    reset_program();
+    start_graphics();
     use_data_directory(data_directory);
-    try {
-        show_map();
-    } catch (const program_end&) {
-        return false;
-    }
-    return true;
+    return status_of(show_map) == -1;
+}
+
+// A picture of the screen as the lesson would show it at its next wait.
+bool save_shown_screen(const std::string& path) {
+    present_if_changed();
+    return headless::save_png(path.c_str());
 }
 
 // The plain map, and the map with each continent highlighted.
 bool write_pictures(const std::string& directory) {
-    bool written = headless::save_png((directory + "/map.png").c_str());
+    bool written = save_shown_screen(directory + "/map.png");
     quiz_mode = 1;
     for (int continent = 0; continent < continent_count; ++continent) {
         highlight_on(continent);
         const std::string path = directory + "/highlight-" + std::to_string(continent) + ".png";
-        written = headless::save_png(path.c_str()) && written;
+        written = save_shown_screen(path) && written;
         highlight_off(continent);
     }
     return written;

@@ -6,9 +6,9 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
-#include "flow/run_state.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "shared/run_state.h"
 
 namespace {
 

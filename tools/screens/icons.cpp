@@ -46,6 +46,17 @@ rgb_image shrunk(const rgb_image& image, int factor) {
     return small;
 }
 
+// Each pixel a factor × factor block.
+rgb_image grown(const rgb_image& image, int factor) {
+    rgb_image large{image.width_px * factor, image.height_px * factor, {}};
+    for (int y = 0; y < large.height_px; ++y)
+        for (int x = 0; x < large.width_px; ++x) {
+            const rgb colour = pixel_at(image, x / factor, y / factor);
+            large.rgb.insert(large.rgb.end(), colour.begin(), colour.end());
+        }
+    return large;
+}
+
 rgb_image drawn_icon(int size_px) {
     const icon_pixels drawn = read_icon_text(std::string(ICON_DRAWINGS_DIR) + "/continents-" +
                                              std::to_string(size_px) + ".txt");
@@ -55,18 +66,21 @@ rgb_image drawn_icon(int size_px) {
     return {drawn.size_px, drawn.size_px, drawn.rgb};
 }
 
-// Where on the tour screen each large icon is cut, at how many screen pixels to one icon
-// pixel; every cut has Africa whole, a little below its middle.
+// Where on the tour screen each large icon is cut, and how many screen pixels square: a cut
+// larger than its icon is shrunk, a smaller one grown. Every cut has Africa whole, a little
+// below its middle.
 struct cut {
     int size_px;
     int left_px, top_px;
-    int factor;
+    int span_px;
 };
 constexpr cut cuts[] = {
-    {256, 90, 50, 1},   // Africa, Europe and most of Asia, pixel for pixel
-    {128, 143, 141, 1}, // Africa and its neighbours, pixel for pixel
-    {64, 143, 141, 2},
-    {48, 135, 133, 3},
+    {512, 90, 50, 256},   // the 256 cut, each pixel 2 × 2: the web page's largest icon
+    {256, 90, 50, 256},   // Africa, Europe and most of Asia, pixel for pixel
+    {192, 111, 109, 192}, // around the 128 cut, pixel for pixel
+    {128, 143, 141, 128}, // Africa and its neighbours, pixel for pixel
+    {64, 143, 141, 128},  // the 128 cut, each 2 × 2 block one pixel
+    {48, 135, 133, 144},  // each 3 × 3 block one pixel
 };
 
 } // namespace
@@ -81,10 +95,11 @@ std::vector<named_picture> make_icons(const rgb_image& tour_screen) {
             icons.push_back({path, drawn_icon(size_px)});
             continue;
         }
-        const int span_px = size_px * found->factor;
-        icons.push_back(
-            {path, shrunk(crop(tour_screen, found->left_px, found->top_px, span_px, span_px),
-                          found->factor)});
+        const rgb_image cut_out =
+            crop(tour_screen, found->left_px, found->top_px, found->span_px, found->span_px);
+        icons.push_back({path, found->span_px > size_px
+                                   ? shrunk(cut_out, found->span_px / size_px)
+                                   : grown(cut_out, size_px / found->span_px)});
     }
     return icons;
 }

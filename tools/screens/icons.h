@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The package's icons, one for each size the desktops look for (docs/icons.md).
+// The icons: one for each size the desktops look for, and the web page's 192 and 512
+// (docs/icons.md).
 
 #include <vector>
 
-#include "lesson_pictures.h"
+#include "named_picture.h"
+#include "platform/headless/rgb_png.h"
 
-inline constexpr int icon_sizes_px[] = {16, 24, 32, 48, 64, 128, 256};
+inline constexpr int icon_sizes_px[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
 
 // The icons, as packaging/icons/continents-N.png: the large ones cut from the tour screen, where
 // Africa is lit, and shrunk; the small ones from the drawings in data/icons/. Throws

@@ -6,12 +6,11 @@
 
 #include "continents/continent_table.h"
 #include "flow/run_sequence.h"
-#include "flow/run_state.h"
+#include "harness/headless_program.h"
 #include "icons.h"
-#include "platform/graphics.h"
 #include "platform/headless/headless.h"
-#include "platform/process.h"
 #include "quiz/question_generator.h"
+#include "shared/run_state.h"
 
 namespace {
 
@@ -35,13 +34,13 @@ class script_writer {
 // The continents the quiz will ask, drawn as the quiz draws them from the seed the program
 // records at the script's calendar time.
 std::vector<int> quiz_continents() {
-    headless::reset(calendar_s);
+    reset_program(calendar_s);
     record_start_time();
     seed_questions(static_cast<uint16_t>(start_seed));
     std::vector<int> continents;
     for (int q = 0; q < question_count; ++q)
         continents.push_back(draw_question_number() % continent_count);
-    headless::reset();
+    reset_program();
     return continents;
 }
 
@@ -81,10 +80,7 @@ lesson_script script_the_lesson() {
 
 std::vector<named_picture> make_lesson_pictures() {
     const lesson_script script = script_the_lesson();
-    closegraph();
-    reset_run_state();
-    headless::reset(script.calendar_s);
-    record_start_time();
+    reset_program(script.calendar_s);
     headless::type(script.keys);
     std::vector<named_picture> pictures;
     auto take_due_shot = [&](wait_kind kind) {
@@ -92,17 +88,12 @@ std::vector<named_picture> make_lesson_pictures() {
             return;
         const shot& next = script.shots[pictures.size()];
         if (next.at == kind && next.keys_before == script.keys.size() - headless::pending_events())
-            pictures.push_back({"docs/screens/" + next.name + ".png", headless::image_of_screen()});
+            pictures.push_back({"docs/screens/" + next.name + ".png", headless::presented_image()});
     };
     headless::on_key_wait([&] { take_due_shot(wait_kind::key); });
     headless::on_pause([&](uint32_t) { take_due_shot(wait_kind::pause); });
-    int status = 0;
-    try {
-        run_sequence();
-    } catch (const program_end& end) {
-        status = end.status;
-    }
-    headless::reset();
+    const int status = run_whole_lesson();
+    reset_program();
     if (status != 0)
         throw std::runtime_error("the scripted lesson ended with status " + std::to_string(status));
     if (pictures.size() != script.shots.size())

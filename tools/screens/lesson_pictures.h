@@ -7,13 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/rgb_png.h"
-
-struct named_picture {
-    // From the repository's root.
-    std::string path;
-    rgb_image image;
-};
+#include "named_picture.h"
 
 enum class wait_kind { key, pause };
 

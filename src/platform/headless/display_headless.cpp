@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
 #include <deque>
+#include <new>
 
 #include "platform/display.h"
 #include "platform/headless/headless.h"
-#include "platform/key_queue.h"
-#include "platform/memory.h"
-#include "platform/process.h"
 
-// The display of the tests: the frame lives in the screen buffer above the seam, so
-// presenting only counts; events come from a script, and time is a counter that waits move.
+// The display of the tests: presenting keeps a copy of the frame, as a window shows it; events
+// come from a script, and time is a counter that waits move.
 
 namespace {
 
 struct backend_state {
+    std::array<uint8_t, display::frame_width_px * display::frame_height_px> shown_indices{};
+    std::array<display::rgb, 16> shown_colours{};
     std::deque<display::event> script;
     uint64_t now_ms = 0;
     int64_t calendar_s = 0;
@@ -22,6 +23,7 @@ struct backend_state {
     std::vector<display::waiting_for> waits;
     std::function<void()> key_wait_observer;
     std::function<void(uint32_t)> pause_observer;
+    std::vector<std::string> errors_shown;
 };
 
 backend_state& state() {
@@ -45,15 +47,25 @@ bool open(std::string& reason) {
     return true;
 }
 
-void close() {}
+// An allocation that fails here loses the words, as a box that cannot be shown would.
+void show_error(const char* words) noexcept {
+    try {
+        state().errors_shown.emplace_back(words);
+    } catch (const std::bad_alloc&) {
+    }
+}
 
 void release() {}
 
 // The tests' screen has one size and no window around it.
 void choose_window_mode(window_mode /*mode*/) {}
+void choose_scaling(scaling /*rule*/) {}
 
-void present(const uint8_t* /*indices*/, const std::array<rgb, 16>& /*colours*/) {
-    ++state().frames;
+void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
+    backend_state& s = state();
+    std::copy_n(indices, s.shown_indices.size(), s.shown_indices.begin());
+    s.shown_colours = colours;
+    ++s.frames;
 }
 
 // Scripted keys are typed ahead: they wait for the next key read, so a pause only moves the
@@ -74,7 +86,7 @@ event wait_event(uint64_t deadline_ms, waiting_for waiting) {
     if (deadline_ms == wait_forever && s.key_wait_observer)
         s.key_wait_observer();
     if (s.script.empty())
-        end_program(headless::script_exhausted_status);
+        throw headless::script_exhausted{};
     const event next = s.script.front();
     s.script.pop_front();
     return next;
@@ -95,8 +107,6 @@ namespace headless {
 void reset(int64_t calendar_s) {
     state() = backend_state{};
     state().calendar_s = calendar_s;
-    discard_keys();
-    heap_limit_allocations(std::nullopt);
 }
 
 void type(std::string_view text) {
@@ -149,6 +159,10 @@ size_t pending_events() {
     return state().script.size();
 }
 
+const std::vector<std::string>& errors_shown() {
+    return state().errors_shown;
+}
+
 void fail_display_open(bool fail) {
     state().fail_open = fail;
 }
@@ -171,6 +185,21 @@ const std::vector<display::waiting_for>& waits() {
 
 unsigned frames_presented() {
     return state().frames;
+}
+
+rgb_image presented_image() {
+    const backend_state& s = state();
+    rgb_image image{display::frame_width_px, display::frame_height_px, {}};
+    image.rgb.reserve(s.shown_indices.size() * 3);
+    for (const uint8_t index : s.shown_indices) {
+        const display::rgb colour = s.shown_colours[index & 15];
+        image.rgb.insert(image.rgb.end(), {colour.r, colour.g, colour.b});
+    }
+    return image;
+}
+
+bool save_png(const char* path) {
+    return write_rgb_png(path, presented_image());
 }
 
 } // namespace headless

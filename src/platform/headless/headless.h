@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Controls of the headless display backend, for the tests: a script of events the keyboard
-// delivers, a virtual clock, and hooks to look at the screen at each wait. The frame itself is
-// read through screen.h.
+// delivers, a virtual clock, hooks to look at the screen at each wait, and the frame as it was
+// last presented. The state of the program above the display is the harness's
+// (src/harness/headless_program.h).
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,12 +16,13 @@
 
 namespace headless {
 
-// The status a run ends with when it waits for a key after the script has run out: the
-// learner walked away. Chosen far from the program's own statuses.
+// Thrown by a wait for a key once the script has run out: the learner walked away. The harness
+// ends the run with script_exhausted_status, chosen far from the program's own statuses.
+struct script_exhausted {};
 inline constexpr int script_exhausted_status = 124;
 
-// Starts a fresh run: clears the script, the pause log and the console's key queue, lifts any
-// heap limit, sets the virtual clock to 0 and the calendar to calendar_s, and lets display
+// Starts the backend afresh: clears the script, the pause log, the observers and the presented
+// frame (black), sets the virtual clock to 0 and the calendar to calendar_s, and lets display
 // opens succeed.
 void reset(int64_t calendar_s = 0);
 
@@ -35,6 +38,9 @@ void hold(unsigned repeats);
 
 // Number of script events not yet delivered.
 size_t pending_events();
+
+// The words of each error shown to the user (display::show_error) in this run, in order.
+const std::vector<std::string>& errors_shown();
 
 // Makes the next display opens fail, as on a machine without a display.
 void fail_display_open(bool fail);
@@ -56,10 +62,11 @@ const std::vector<display::waiting_for>& waits();
 // Number of frames presented so far.
 unsigned frames_presented();
 
-// The screen as it shows now, each index in its palette colour.
-rgb_image image_of_screen();
+// The frame as the last present showed it, each index in the colour it was shown in: what a
+// window would show. Black before the first present.
+rgb_image presented_image();
 
-// Writes the current screen, in its palette, as a PNG file; for looking at a failure.
+// Writes the presented frame as a PNG file.
 bool save_png(const char* path);
 
 } // namespace headless

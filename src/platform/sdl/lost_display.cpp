@@ -10,6 +10,8 @@
 namespace {
 
 // Both handlers run inside Xlib, which cannot be unwound through: they end the program there.
+// They show no message box (display::show_error): every SDL call that could show one touches
+// the lost connection again first, and then waits for it for ever.
 // The terminal was not touched while the window was open, and the standard output is flushed
 // at every write.
 [[noreturn]] void end_with_graphics_error(const std::string& reason) {
@@ -28,11 +30,34 @@ int on_failed_request(Display* display, XErrorEvent* error) {
     end_with_graphics_error(reason);
 }
 
+// The handlers found when the program's were set: Xlib's, and SDL's safety net, which puts back
+// display modes that SDL changed and then calls Xlib's, which ends the program with status 1.
+// The program changes no display mode, so its handlers take their place rather than call them.
+struct kept_handlers {
+    bool replaced = false;
+    XIOErrorHandler lost_connection = nullptr;
+    XErrorHandler failed_request = nullptr;
+};
+
+kept_handlers& kept() {
+    static kept_handlers found;
+    return found;
+}
+
 } // namespace
 
 void end_on_lost_display() {
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
+    if (kept().replaced || SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
         return;
-    XSetIOErrorHandler(on_lost_connection);
-    XSetErrorHandler(on_failed_request);
+    kept().lost_connection = XSetIOErrorHandler(on_lost_connection);
+    kept().failed_request = XSetErrorHandler(on_failed_request);
+    kept().replaced = true;
+}
+
+void stop_ending_on_lost_display() {
+    if (!kept().replaced)
+        return;
+    XSetIOErrorHandler(kept().lost_connection);
+    XSetErrorHandler(kept().failed_request);
+    kept() = {};
 }

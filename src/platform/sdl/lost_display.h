@@ -9,3 +9,7 @@
 // status 255. Xlib's own handlers would end it with status 1, as if Esc had been pressed. Does
 // nothing when SDL does not run on X.
 void end_on_lost_display();
+
+// Puts back the handlers that end_on_lost_display found, SDL's own among them, for SDL's video
+// to be left: SDL then puts back what it found itself. Nothing to do when none was replaced.
+void stop_ending_on_lost_display();

@@ -10,14 +10,13 @@
 #include <deque>
 
 #include "platform/display.h"
-#include "platform/graphics.h"
 
 struct sdl_display {
     SDL_Window* window = nullptr;
     // The size the window has when not full screen.
-    SDL_Point windowed_size_px{screen_width_px, screen_height_px};
+    SDL_Point windowed_size_px{display::frame_width_px, display::frame_height_px};
     // The last frame presented, shown again whenever the window needs it; black until the first.
-    std::array<uint8_t, screen_width_px * screen_height_px> frame{};
+    std::array<uint8_t, display::frame_width_px * display::frame_height_px> frame{};
     std::array<display::rgb, 16> colours{};
 };
 
@@ -29,6 +28,9 @@ struct sdl_typing {
 
 sdl_display& sdl_state();
 sdl_typing& typing();
+
+// How the frame is scaled, as the program's start-up chose it; the fill until it does.
+display::scaling chosen_scaling();
 
 // Draws the kept frame into the window's surface again and shows it.
 void show_kept_frame();

@@ -12,10 +12,10 @@ namespace {
 SDL_Point windowed_size_px() {
     SDL_Rect usable{};
     const bool room_for_double = SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
-                                 usable.w >= 2 * screen_width_px &&
-                                 usable.h >= 2 * screen_height_px;
+                                 usable.w >= 2 * display::frame_width_px &&
+                                 usable.h >= 2 * display::frame_height_px;
     const int scale = room_for_double ? 2 : 1;
-    return {screen_width_px * scale, screen_height_px * scale};
+    return {display::frame_width_px * scale, display::frame_height_px * scale};
 }
 
 // With no display to reach, SDL falls back to drivers that draw into memory; the program would
@@ -32,7 +32,7 @@ bool is_full_screen(SDL_Window* window) {
 }
 
 SDL_Rect display_bounds(SDL_Window* window) {
-    SDL_Rect bounds{0, 0, screen_width_px, screen_height_px};
+    SDL_Rect bounds{0, 0, display::frame_width_px, display::frame_height_px};
     SDL_GetDisplayBounds(window ? SDL_GetWindowDisplayIndex(window) : 0, &bounds);
     return bounds;
 }
@@ -78,6 +78,11 @@ display::window_mode& opening_mode() {
     return mode;
 }
 
+display::scaling& scaling_rule() {
+    static display::scaling rule = display::scaling::fill;
+    return rule;
+}
+
 // Full screen covers the display from its corner, also where no window manager makes it.
 SDL_Window* create_window() {
     if (opening_mode() == display::window_mode::full_screen) {
@@ -100,6 +105,12 @@ bool has_drawable_surface(SDL_Window* window, std::string& reason) {
     return false;
 }
 
+// Leaves SDL's video, with the X error handlers that were there before it.
+void stop_video() {
+    stop_ending_on_lost_display();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // SDL with its video started; false with the reason when there is no display to reach.
 bool start_video(std::string& reason) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -108,7 +119,7 @@ bool start_video(std::string& reason) {
     }
     if (is_display_missing()) {
         reason = "no display found";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stop_video();
         return false;
     }
     end_on_lost_display();
@@ -128,18 +139,22 @@ SDL_Window* open_window_that_shows(std::string& reason) {
         SDL_Window* window = create_window();
         if (!window) {
             reason = SDL_GetError();
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            stop_video();
             return nullptr;
         }
         if (has_drawable_surface(window, reason))
             return window;
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stop_video();
     }
     return nullptr;
 }
 
 } // namespace
+
+display::scaling chosen_scaling() {
+    return scaling_rule();
+}
 
 sdl_display& sdl_state() {
     static sdl_display state;
@@ -162,9 +177,15 @@ void choose_window_mode(window_mode mode) {
     opening_mode() = mode;
 }
 
+void choose_scaling(scaling rule) {
+    scaling_rule() = rule;
+}
+
 bool open(std::string& reason) {
-    // The window that close kept comes back as the user left it; what they typed meanwhile is
-    // still in SDL's queue.
+    // Graphics closed and started again keep the window, with its last frame, and SDL's video
+    // subsystem: leaving it would throw away SDL's event queue, and a window closed and opened
+    // again would miss the keys typed in between and come back full screen. The window comes
+    // back as the user left it; what they typed meanwhile is still in SDL's queue.
     if (sdl_state().window) {
         sdl_state().frame.fill(0);
         sdl_state().colours = {};
@@ -193,11 +214,6 @@ bool open(std::string& reason) {
     return true;
 }
 
-// Leaving SDL's video subsystem would throw away its event queue, and a window closed and
-// opened again would miss the keys typed in between and come back full screen: the window
-// stays, with its last frame, until the program ends or opens it again.
-void close() {}
-
 void release() {
     sdl_display& state = sdl_state();
     if (!state.window)
@@ -207,7 +223,7 @@ void release() {
     // starts the state afresh.
     state.window = nullptr;
     typing().pending.clear();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    stop_video();
 }
 
 } // namespace display

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/web/key_table.h"
 
+#include <iterator>
+
 namespace {
 
 struct key_name {
@@ -39,6 +41,15 @@ constexpr key_name key_names[] = {
     {"Delete", display::key::del},
     {"Clear", display::key::centre},
 };
+
+// The page knows a key by its place in this table: every key, in the order of display::key.
+constexpr bool lists_every_key_in_order() {
+    for (int i = 0; i < static_cast<int>(std::size(key_names)); ++i)
+        if (static_cast<int>(key_names[i].named) != i)
+            return false;
+    return std::size(key_names) == display::key_count;
+}
+static_assert(lists_every_key_in_order());
 
 } // namespace
 

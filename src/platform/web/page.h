@@ -18,12 +18,12 @@ static_assert(sizeof(page_key) == 12, "page_library.js writes the fields at 0, 4
 
 extern "C" {
 
-// Takes the page's canvas and starts listening for keys on it. key_names is the DOM names of
-// the named keys (KeyboardEvent.key), separated by spaces, in the order of the key table.
-// Returns 0 when the page has no 2D canvas. Opening again keeps the canvas and the keys.
+// Takes the page's picture and starts listening for keys on its screen. key_names is the DOM
+// names of the named keys (KeyboardEvent.key), separated by spaces, in the order of the key
+// table. Returns 0 when the page has no 2D canvas. Opening again keeps the canvas and the keys.
 int page_open(const char* key_names);
 
-// Draws 640×480 RGBA pixels on the canvas at once.
+// Draws 640×480 RGBA pixels on the page's picture at once, and shows it scaled (docs/web.md).
 void page_present(const uint32_t* rgba);
 
 // The keys typed and not yet taken.
@@ -39,4 +39,11 @@ void page_waiting_for(int waiting);
 // deadline_ms; an infinite deadline waits for a key alone. No polling: a key handler or one
 // timer wakes it.
 void page_wait(double deadline_ms);
+
+// The size of the page's data file of that name, unpacked before the program started, or -1
+// when the page has none by that name.
+int page_file_size(const char* name);
+
+// Copies that file's bytes to into, which holds page_file_size(name) bytes.
+void page_file_copy(const char* name, unsigned char* into);
 }

@@ -14,7 +14,9 @@ mergeInto(LibraryManager.library, {
     // What the program waits for: 'time', 'key' or 'line', as page_waiting_for last said.
     waiting_for: 'time',
     watching_for_end: false,
-    shown: false,
+    // The page's data files by name, as Uint8Arrays: filled by page_data_library.js, if linked,
+    // before main starts.
+    files: {},
   },
 
   $page_toggle_full_screen: function() {
@@ -64,7 +66,7 @@ mergeInto(LibraryManager.library, {
   // input to the hidden field instead (touch_library.js).
   $page_key_down__deps: ['$page_key_of', '$page_push_key', '$page_toggle_full_screen'],
   $page_key_down: function(event) {
-    if (event.isComposing || event.keyCode === 229)
+    if (event['isComposing'] || event.keyCode === 229)
       return;
     if (event.key === 'Enter' && event.altKey) {
       event.preventDefault();
@@ -99,7 +101,8 @@ mergeInto(LibraryManager.library, {
     if (page.context)
       return 1;
     var canvas = document.getElementById('screen');
-    var context = canvas && canvas.getContext('2d');
+    var picture = document.getElementById('picture');
+    var context = canvas && picture && picture.getContext('2d');
     if (!context)
       return 0;
     page.context = context;
@@ -115,11 +118,7 @@ mergeInto(LibraryManager.library, {
   page_present: function(rgba) {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
     page.context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
-    if (!page.shown) {
-      page.shown = true;
-      if (Module['onFirstFrame'])
-        Module['onFirstFrame']();
-    }
+    Module['show_picture']();
   },
 
   page_keys_waiting__deps: ['$page'],
@@ -158,5 +157,16 @@ mergeInto(LibraryManager.library, {
         timer = setTimeout(page.wake, Math.max(0, deadline_ms - performance.now()));
       page_watch_for_end();
     });
+  },
+
+  page_file_size__deps: ['$page'],
+  page_file_size: function(name) {
+    var bytes = page.files[UTF8ToString(name)];
+    return bytes ? bytes.length : -1;
+  },
+
+  page_file_copy__deps: ['$page'],
+  page_file_copy: function(name, into) {
+    HEAPU8.set(page.files[UTF8ToString(name)], into);
   },
 });

@@ -3,7 +3,8 @@
 // page_library.js: a tap on the picture, the page's own keyboard, and text from the system's
 // keyboards, dictation and handwriting, all into the page's queue as the same keys a keyboard
 // types. The page (index.html) holds the keyboard's keys, the hidden field and the layout; this
-// marks the page's body with data-keyboard="shown" while it is used by touch.
+// marks the page's body with data-keyboard="shown" while it is used by touch. Properties that
+// the closure compiler may not know are named as strings.
 
 mergeInto(LibraryManager.library, {
   $touch: {
@@ -37,12 +38,12 @@ mergeInto(LibraryManager.library, {
       return;
     touch.by_touch = by_touch;
     if (by_touch) {
-      document.body.dataset.keyboard = 'shown';
-      touch.typing.inputMode = 'none';
-      touch.typing.focus({preventScroll: true});
+      document.body.setAttribute('data-keyboard', 'shown');
+      touch.typing.setAttribute('inputmode', 'none');
+      touch.typing.focus();
     } else {
-      delete document.body.dataset.keyboard;
-      touch.canvas.focus({preventScroll: true});
+      document.body.removeAttribute('data-keyboard');
+      touch.canvas.focus();
     }
   },
 
@@ -53,9 +54,9 @@ mergeInto(LibraryManager.library, {
     if (page.waiting_for === 'key') {
       touch_key(' ');
     } else if (page.waiting_for === 'line') {
-      touch.typing.inputMode = 'text';
+      touch.typing.setAttribute('inputmode', 'text');
       touch.typing.blur();
-      touch.typing.focus({preventScroll: true});
+      touch.typing.focus();
     }
   },
 
@@ -63,7 +64,7 @@ mergeInto(LibraryManager.library, {
   $touch_waiting_changed__deps: ['$page', '$touch'],
   $touch_waiting_changed: function() {
     if (touch.typing && page.waiting_for !== 'line')
-      touch.typing.inputMode = 'none';
+      touch.typing.setAttribute('inputmode', 'none');
   },
 
   // A key of the page's keyboard. Shift makes the next letter a capital.
@@ -105,10 +106,11 @@ mergeInto(LibraryManager.library, {
   // empty field edits nothing, and is the lesson's.
   $touch_before_input__deps: ['$touch', '$touch_key'],
   $touch_before_input: function(event) {
-    if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+    var type = event['inputType'];
+    if (type === 'insertLineBreak' || type === 'insertParagraph') {
       event.preventDefault();
       touch_key('Enter');
-    } else if (event.inputType === 'deleteContentBackward' && touch.typing.value === '') {
+    } else if (type === 'deleteContentBackward' && touch.typing.value === '') {
       event.preventDefault();
       touch_key('Backspace');
     }
@@ -117,7 +119,7 @@ mergeInto(LibraryManager.library, {
   // A key of a real keyboard: the same key from a system's on-screen keyboard comes with
   // keyCode 229, or as input to the field.
   $touch_is_keyboard_key: function(event) {
-    return !event.isComposing && event.keyCode !== 229 && event.key !== 'Unidentified' &&
+    return !event['isComposing'] && event.keyCode !== 229 && event.key !== 'Unidentified' &&
            event.key !== 'Process';
   },
 
@@ -132,7 +134,7 @@ mergeInto(LibraryManager.library, {
     touch.canvas = canvas;
     touch.keyboard = keyboard;
     touch.typing = typing;
-    var is_touch = function(event) { return event.pointerType !== 'mouse'; };
+    var is_touch = function(event) { return event['pointerType'] !== 'mouse'; };
     document.addEventListener('pointerdown', function(event) {
       if (is_touch(event))
         touch_use(true);
@@ -149,7 +151,7 @@ mergeInto(LibraryManager.library, {
       if (!button)
         return;
       button.classList.add('pressed');
-      touch_keyboard_key(button.dataset.key);
+      touch_keyboard_key(button.getAttribute('data-key'));
     });
     var release = function(event) {
       var button = event.target.closest && event.target.closest('button');
@@ -173,7 +175,8 @@ mergeInto(LibraryManager.library, {
       touch.composing = false;
       touch_take_typed();
     });
-    if (window.matchMedia('(pointer: coarse)').matches)
+    // A page on a touch screen starts with the keyboard (index.html).
+    if (document.body.getAttribute('data-keyboard') === 'shown')
       touch_use(true);
   },
 });

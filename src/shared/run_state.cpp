@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "flow/run_state.h"
+#include "shared/run_state.h"
 
 #include <cstring>
 

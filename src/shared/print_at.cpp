@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "flow/print_at.h"
+#include "shared/print_at.h"
 
 #include <cstdarg>
 #include <cstdio>

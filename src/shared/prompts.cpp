@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "flow/prompts.h"
+#include "shared/prompts.h"
 
-#include "flow/print_at.h"
-#include "flow/run_state.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
+#include "shared/print_at.h"
+#include "shared/run_state.h"
 
 namespace {
 
