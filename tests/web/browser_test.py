@@ -384,9 +384,12 @@ def main():
     # Ended from outside (ctest's timeout), it still ends its browser and removes its files.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
     web_dir, screens_dir, out_dir, scenario = sys.argv[1:5]
-    # The scenarios of the page by touch; imported here, as they use this module's helpers.
+    # The scenarios of the page by touch and of its loading; imported here, as they use this
+    # module's helpers.
+    import loading_test
     import touch_test
     SCENARIOS.update(touch_test.SCENARIOS)
+    SCENARIOS.update(loading_test.SCENARIOS)
     if scenario not in SCENARIOS:
         print(f"no scenario {scenario!r}; there are: {' '.join(SCENARIOS)}")
         return 2

@@ -85,12 +85,13 @@ def a_lesson_by_touch(failures, run):
         touch_in(lesson, keys[typed:last])
         typed = last
         lesson.settle()
+        if shot["name"] == "correct":
+            # The answer typed, before its Enter: the lesson waits for the line.
+            lesson.screenshot().save(os.path.join(run.out_dir, "tablet.png"))
         if shot["at"] == "pause":
             touch_in(lesson, keys[typed])
             typed += 1
         page_test.compare_canvas(failures, lesson, run.screens_dir, run.out_dir, shot["name"])
-        if shot["name"] == "correct":
-            lesson.screenshot().save(os.path.join(run.out_dir, "tablet.png"))
     touch_in(lesson, keys[typed:])
     lesson.settle()
     failures.check(lesson.ending() == "The lesson has ended.",
