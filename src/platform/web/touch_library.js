@@ -161,6 +161,13 @@ mergeInto(LibraryManager.library, {
     ['pointerup', 'pointercancel', 'pointerout'].forEach(function(type) {
       keyboard.addEventListener(type, release);
     });
+    // By touch, a long press is a press, not a menu for saving the picture or copying a key.
+    [canvas, keyboard].forEach(function(element) {
+      element.addEventListener('contextmenu', function(event) {
+        if (touch.by_touch)
+          event.preventDefault();
+      });
+    });
     typing.addEventListener('keydown', page_key_down);
     var hardware_key = function(event) {
       if (touch_is_keyboard_key(event))
