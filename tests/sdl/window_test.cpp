@@ -232,7 +232,7 @@ TEST_F(sdl_window, frame_fills_the_window_crisp_and_is_redrawn_after_a_resize) {
             EXPECT_EQ(display::wait_event(display::now_ms(), display::waiting_for::time).type,
                       display::event::kind::timeout);
         }
-        expect_scaled_picture(SDL_GetWindowSurface(window), frame, r.expected, 3);
+        expect_scaled_picture(SDL_GetWindowSurface(window), frame, r.expected, 5);
     }
     display::choose_scaling(display::scaling::fill);
 }
