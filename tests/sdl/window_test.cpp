@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "platform/sdl/sdl_display.h"
 #include "scaled_picture.h"
+#include "sdl/unseen_display.h"
 
 // The real backend under SDL's offscreen driver: SDL events in, key codes out of the console,
 // and the window surface read back.
@@ -18,7 +19,7 @@ namespace {
 class sdl_window : public testing::Test {
   protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        use_unseen_display();
         discard_keys();
         std::string reason;
         ASSERT_TRUE(display::open(reason)) << reason;
