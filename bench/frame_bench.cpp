@@ -10,8 +10,9 @@
 #include "platform/sdl/frame_drawing.h"
 
 // The SDL backend's conversion of a frame of colour indices into a 32-bit window surface,
-// beside a memcpy of the surface's bytes. The frame is the lesson's map; the surfaces are the
-// picture's own size and two full screens that show it at 2x with black bars.
+// beside a memcpy of the surface's bytes. The frame is the lesson's map. By whole numbers: the
+// picture's own size and two full screens that show it at 2x with black bars. The fill: the
+// two commonest screens, where it is no whole multiple and the seams are blended.
 
 namespace {
 
@@ -32,12 +33,12 @@ size_t surface_bytes(const SDL_Surface* surface) {
     return static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h);
 }
 
-void frame_to_rgb(benchmark::State& state) {
+void convert_frame(benchmark::State& state, display::scaling rule) {
     show_lesson_map();
     const std::array<display::rgb, 16> colours = screen_colours();
     SDL_Surface* surface = make_surface(state);
     for (auto _ : state) {
-        draw_frame(surface, screen().pixels.data(), colours);
+        draw_frame(surface, screen().pixels.data(), colours, rule);
         benchmark::DoNotOptimize(surface->pixels);
         benchmark::ClobberMemory();
     }
@@ -45,7 +46,15 @@ void frame_to_rgb(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 
-void frame_to_rgb_floor(benchmark::State& state) {
+void frame_to_rgb(benchmark::State& state) {
+    convert_frame(state, display::scaling::whole_number);
+}
+
+void frame_fill_to_rgb(benchmark::State& state) {
+    convert_frame(state, display::scaling::fill);
+}
+
+void copy_surface(benchmark::State& state) {
     SDL_Surface* surface = make_surface(state);
     std::vector<uint8_t> frame(surface_bytes(surface), 0x55);
     for (auto _ : state) {
@@ -57,11 +66,25 @@ void frame_to_rgb_floor(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 
+void frame_to_rgb_floor(benchmark::State& state) {
+    copy_surface(state);
+}
+
+void frame_fill_to_rgb_floor(benchmark::State& state) {
+    copy_surface(state);
+}
+
 void surface_sizes(benchmark::internal::Benchmark* bench) {
     bench->Args({640, 480})->Args({1280, 1024})->Args({1920, 1080});
+}
+
+void fill_sizes(benchmark::internal::Benchmark* bench) {
+    bench->Args({1366, 768})->Args({1920, 1080});
 }
 
 } // namespace
 
 BENCHMARK(frame_to_rgb)->Apply(surface_sizes);
 BENCHMARK(frame_to_rgb_floor)->Apply(surface_sizes);
+BENCHMARK(frame_fill_to_rgb)->Apply(fill_sizes);
+BENCHMARK(frame_fill_to_rgb_floor)->Apply(fill_sizes);

@@ -40,7 +40,11 @@ SLOW_RUNS = 5
 CPU_RATES = [4, 6]
 # The files of the page as a first visit fetches them to start.
 PAGE_FILES = ["index.html", "continents.js", "continents.wasm", "continents.data"]
-IDLE_S = 15
+# Idle CPU is compared in windows of the lesson and of about:blank taken in turn, so that both
+# see the same machine; a window's figure varies with what else runs, so the medians of 4 are
+# compared, over a minute of each.
+IDLE_WINDOW_S = 15
+IDLE_WINDOWS = 4
 SETTLE_S = 2
 FRAME_AT_60_HZ_MS = 1000 / 60
 
@@ -209,15 +213,16 @@ def group_cpu_ns(group):
 
 
 def idle_percent(browser, url):
-    """The browser's CPU, in percent of one core, over IDLE_S seconds with the page open."""
+    """The browser's CPU, in percent of one core, over IDLE_WINDOW_S seconds with the page
+    open."""
     page = browser.new_page(1280, 960)
     page.open(url)
     time.sleep(SETTLE_S)
     before_ns = group_cpu_ns(browser.process.pid)
-    time.sleep(IDLE_S)
+    time.sleep(IDLE_WINDOW_S)
     used_ns = group_cpu_ns(browser.process.pid) - before_ns
     page.close()
-    return used_ns / (IDLE_S * 1e9) * 100
+    return used_ns / (IDLE_WINDOW_S * 1e9) * 100
 
 
 def main():
@@ -258,11 +263,17 @@ def main():
               f"{FRAME_AT_60_HZ_MS:.2f} ms: {'yes' if key <= FRAME_AT_60_HZ_MS else 'no'}")
         print(f"  runs        {' '.join(f'{ms:.2f}' for ms in keys)}")
         condition_rows(browser, build_dir, site, runs)
-        waiting = idle_percent(browser, lesson)
-        blank = idle_percent(browser, "about:blank")
+        waitings, blanks = [], []
+        for _ in range(IDLE_WINDOWS):
+            waitings.append(idle_percent(browser, lesson))
+            blanks.append(idle_percent(browser, "about:blank"))
+        waiting, blank = statistics.median(waitings), statistics.median(blanks)
         print(f"CPU waiting at the title  {waiting:7.3f} %    about:blank {blank:.3f} %, "
-              f"over {IDLE_S} s each, difference {waiting - blank:+.3f} % of a core, "
+              f"medians of {IDLE_WINDOWS} windows of {IDLE_WINDOW_S} s, difference "
+              f"{waiting - blank:+.3f} % of a core, "
               f"goal within 0.1 %: {'yes' if abs(waiting - blank) <= 0.1 else 'no'}")
+        print(f"  title       {' '.join(f'{percent:.3f}' for percent in waitings)}")
+        print(f"  about:blank {' '.join(f'{percent:.3f}' for percent in blanks)}")
     finally:
         browser.close()
         server.shutdown()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Any window size, pixel format, palette and frame through the SDL backend's frame drawing.
+// Any window size, pixel format, palette and frame through the SDL backend's frame drawing,
+// scaled by whole numbers.
 // Every pixel of the window surface must come out as the colour of the picture pixel over it,
 // or black in the bars, and the bytes past each row's end must stay as they were.
 // The input's layout: docs/fuzzing.md.
@@ -127,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
     std::memset(surface->pixels, untouched, static_cast<size_t>(surface->pitch) * surface->h);
-    draw_frame(surface, input.indices.data(), input.colours);
+    draw_frame(surface, input.indices.data(), input.colours, display::scaling::whole_number);
     check_surface(surface, input);
     SDL_FreeSurface(surface);
     return 0;

@@ -3,7 +3,7 @@
 // then one continent lit and put out on whatever picture was drawn. A file is either drawn or
 // refused with status 2 (docs/map-file.md).
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +21,8 @@
 
 namespace {
 
-// The file is written into a directory of this process's own, which the reader is pointed at.
+// The file is written into a fresh directory of this process's own (mkdtemp), which the reader
+// is pointed at.
 // The current directory is looked in first, so one holding a map would shadow it.
 struct map_directory {
     std::filesystem::path directory;
@@ -32,9 +33,13 @@ struct map_directory {
             std::fprintf(stderr, "run the map fuzz target where there is no %s\n", map_file_name);
             std::exit(2);
         }
-        directory = std::filesystem::temp_directory_path() /
-                    ("continents-fuzz-map-" + std::to_string(getpid()));
-        std::filesystem::create_directories(directory);
+        std::string name =
+            (std::filesystem::temp_directory_path() / "continents-fuzz-map-XXXXXX").string();
+        if (!mkdtemp(name.data())) {
+            std::perror("making the map's directory");
+            std::exit(2);
+        }
+        directory = name;
         file = directory / map_file_name;
     }
     ~map_directory() { std::filesystem::remove_all(directory); }

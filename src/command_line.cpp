@@ -8,13 +8,20 @@
 
 namespace {
 
-enum option_id : int { help_option = 1, version_option, window_option, fullscreen_option };
+enum option_id : int {
+    help_option = 1,
+    version_option,
+    window_option,
+    fullscreen_option,
+    integer_scale_option,
+};
 
 constexpr option long_options[] = {
     {"help", no_argument, nullptr, help_option},
     {"version", no_argument, nullptr, version_option},
     {"window", no_argument, nullptr, window_option},
     {"fullscreen", no_argument, nullptr, fullscreen_option},
+    {"integer-scale", no_argument, nullptr, integer_scale_option},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -42,6 +49,9 @@ command_line parse_command_line(int argc, char** argv) {
         case fullscreen_option:
             result.mode = display::window_mode::full_screen;
             break;
+        case integer_scale_option:
+            result.scaling = display::scaling::whole_number;
+            break;
         default:
             wrong = true;
             break;
@@ -61,15 +71,17 @@ command_line parse_command_line(int argc, char** argv) {
 }
 
 void print_usage(std::FILE* to) {
-    std::fputs("Usage: continents [--window | --fullscreen]\n"
+    std::fputs("Usage: continents [--window | --fullscreen] [--integer-scale]\n"
                "       continents --help | --version\n"
                "A geography lesson: a map tour of the seven continents, then a quiz of their "
                "names.\n"
                "\n"
-               "  --window      start in a window, twice the picture's size where there is room\n"
-               "  --fullscreen  start full screen (the default)\n"
-               "  --help        show this help and end\n"
-               "  --version     show the version and the credits, and end\n"
+               "  --window         start in a window, twice the picture's size if there is room\n"
+               "  --fullscreen     start full screen (the default)\n"
+               "  --integer-scale  scale the picture by whole numbers only, in wider black\n"
+               "                   borders, rather than fill the screen\n"
+               "  --help           show this help and end\n"
+               "  --version        show the version and the credits, and end\n"
                "\n"
                "Alt+Enter switches between full screen and a window; Esc at a prompt ends the\n"
                "lesson. The manual page, continents(1), lists the keys and the exit statuses.\n"

@@ -16,6 +16,7 @@ struct command_line {
     enum class request : uint8_t { lesson, help, version, usage_error };
     request asked = request::lesson;
     display::window_mode mode = display::window_mode::full_screen;
+    display::scaling scaling = display::scaling::fill;
 };
 
 // Reads the options in argv. getopt_long writes its own line about a wrong option to the

@@ -58,6 +58,26 @@ TEST(command_line_test, each_command_line_asks_for_its_start) {
     }
 }
 
+TEST(command_line_test, integer_scale_keeps_the_whole_number_scale_and_mixes_with_the_mode) {
+    struct row {
+        std::vector<std::string> words;
+        display::scaling scaling;
+        window_mode mode;
+    };
+    const std::vector<row> rows = {
+        {{}, display::scaling::fill, window_mode::full_screen},
+        {{"--integer-scale"}, display::scaling::whole_number, window_mode::full_screen},
+        {{"--window", "--integer-scale"}, display::scaling::whole_number, window_mode::windowed},
+        {{"--int", "--window"}, display::scaling::whole_number, window_mode::windowed},
+    };
+    for (const row& r : rows) {
+        const command_line parsed = parse(r.words);
+        EXPECT_EQ(parsed.asked, request::lesson) << r.words.size() << " words";
+        EXPECT_EQ(parsed.scaling, r.scaling) << r.words.size() << " words";
+        EXPECT_EQ(parsed.mode, r.mode) << r.words.size() << " words";
+    }
+}
+
 namespace {
 
 // What a printer writes, read back from a temporary file.

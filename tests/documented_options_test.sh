@@ -24,8 +24,8 @@ same() { # what, the manual page's set, the other's name, the other's set
   fi
 }
 
-# Options: the tags of the OPTIONS section's items (.TP then .B \-\-name).
-manual_options=$(manual_section OPTIONS | grep -A1 '^\.TP' | sed -n 's/^\.B \(\\-\\-[a-z-]*\).*/\1/p' |
+# Options: the tags of the OPTIONS section's items (.TP then .B \-\-name, \- within a name).
+manual_options=$(manual_section OPTIONS | grep -A1 '^\.TP' | sed -n 's/^\.B \(\\-\\-[a-z]*\(\\-[a-z]*\)*\).*/\1/p' |
   sed 's/\\-/-/g' | as_set)
 [ -n "$manual_options" ] || {
   echo "the manual page's OPTIONS section names no option" >&2

@@ -23,6 +23,7 @@
 #include "platform/screen.h"
 #include "shared/run_state.h"
 #include "support/allocation_watch.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -99,9 +100,8 @@ TEST_F(endings_test, signals_end_the_run_at_once) {
 // The map's error to a standard error whose reader has gone: the message is lost, the status
 // stays.
 TEST_F(endings_test, map_error_to_a_closed_pipe_ends_with_status_2) {
-    const std::filesystem::path empty =
-        std::filesystem::temp_directory_path() / ("continents-pipe-" + std::to_string(getpid()));
-    std::filesystem::create_directories(empty);
+    const scratch_directory scratch;
+    const std::filesystem::path& empty = scratch.path;
     headless::type(to_the_tour);
     const int status = status_in_child([&] {
         int ends[2];
@@ -113,16 +113,14 @@ TEST_F(endings_test, map_error_to_a_closed_pipe_ends_with_status_2) {
         use_data_directory(empty.string());
         return run_whole_lesson();
     });
-    std::filesystem::remove_all(empty);
     EXPECT_EQ(status, 2);
 }
 
 // A FIFO put under the map's name, again and again, while the map is being opened: each
 // opening passes over it to the data directory's map at once, never waiting for a writer.
 TEST_F(endings_test, fifo_swapped_in_under_the_map_never_blocks_its_opening) {
-    const std::filesystem::path here =
-        std::filesystem::temp_directory_path() / ("continents-fifo-" + std::to_string(getpid()));
-    std::filesystem::create_directories(here);
+    const scratch_directory scratch;
+    const std::filesystem::path& here = scratch.path;
     const std::filesystem::path fifo = here / "fifo", regular = here / "regular",
                                 staged = here / "staged", map = here / map_file_name;
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -153,7 +151,6 @@ TEST_F(endings_test, fifo_swapped_in_under_the_map_never_blocks_its_opening) {
         swapper.join();
         return faults;
     });
-    std::filesystem::remove_all(here);
     EXPECT_EQ(status, 0) << "minus a signal: the opening hung; else the openings that failed";
 }
 

@@ -28,6 +28,7 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 #include "shared/run_state.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -194,7 +195,6 @@ class own_data_directory {
   public:
     own_data_directory() {
         previous = std::filesystem::current_path();
-        std::filesystem::create_directories(directory);
         std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / map_file_name,
                                    directory / map_file_name);
         std::filesystem::current_path(directory);
@@ -202,14 +202,13 @@ class own_data_directory {
     }
     ~own_data_directory() {
         std::filesystem::current_path(previous);
-        std::filesystem::remove_all(directory);
         use_data_directory("");
     }
     own_data_directory(const own_data_directory&) = delete;
     own_data_directory& operator=(const own_data_directory&) = delete;
 
-    std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("continents-faults-" + std::to_string(getpid()));
+    const scratch_directory scratch;
+    const std::filesystem::path& directory = scratch.path;
     std::filesystem::path previous;
 };
 
@@ -290,7 +289,7 @@ TEST_F(fault_runs_test, lesson_runs_to_its_end_without_a_usable_stroked_font) {
         start_fresh_run();
         own_data_directory data;
         if (f.text)
-            std::ofstream(data.directory / "futural.jhf", std::ios::binary) << *f.text;
+            write_file(data.directory / "futural.jhf", *f.text);
         std::vector<std::vector<size_t>> covered;
         for (const text_row& t : texts)
             covered.push_back(pixels_of_text(t.font, t.size, t.x, t.y, t.shown));

@@ -1,29 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "icon_text.h"
+#include "support/scratch_directory.h"
 
 // The drawings of the small icons, as tools/screens and tools/icongen read them.
 
 namespace {
-
-std::string written(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + name;
-    std::ofstream(path) << text;
-    return path;
-}
 
 constexpr const char* colours = "colour ~ 0 0 85\ncolour Y 255 255 85\n";
 
 } // namespace
 
 TEST(icon_text_test, reads_each_pixel_in_its_colour) {
-    const icon_pixels icon = read_icon_text(
-        written("icon-good.txt", std::string("; a comment\n") + colours + "size 2\n~Y\n\nYY\n"));
+    const scratch_directory scratch;
+    const std::string text = std::string("; a comment\n") + colours + "size 2\n~Y\n\nYY\n";
+    const icon_pixels icon = read_icon_text(scratch.write("icon-good.txt", text).string());
     EXPECT_EQ(icon.size_px, 2);
     const std::vector<uint8_t> expected = {0, 0, 85, 255, 255, 85, 255, 255, 85, 255, 255, 85};
     EXPECT_EQ(icon.rgb, expected);
@@ -46,9 +41,10 @@ TEST(icon_text_test, a_broken_drawing_is_refused_naming_its_line) {
         {"rows before the size", std::string(colours) + "~Y\n", ":3: expected \"colour\" or"},
         {"no size", std::string(colours), ":2: no \"size\" line"},
     };
+    const scratch_directory scratch;
     for (const row& r : rows) {
         try {
-            read_icon_text(written("icon-broken.txt", r.text));
+            read_icon_text(scratch.write("icon-broken.txt", r.text).string());
             ADD_FAILURE() << r.fault << ": read without an error";
         } catch (const icon_text_error& error) {
             EXPECT_NE(std::string(error.what()).find("icon-broken.txt" + r.message),

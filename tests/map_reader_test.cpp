@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Reading map picture files: both layouts, the palette record, and the files that are refused.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/memory.h"
 #include "platform/screen.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -61,9 +60,6 @@ std::vector<uint8_t> fixture_bytes(const map_fixture& f) {
 class map_reader_test : public ::testing::Test {
   protected:
     void SetUp() override {
-        directory =
-            std::filesystem::temp_directory_path() / ("continents-map-" + std::to_string(getpid()));
-        std::filesystem::create_directories(directory);
         previous = std::filesystem::current_path();
         std::filesystem::current_path(directory);
         start_fresh_run();
@@ -71,15 +67,15 @@ class map_reader_test : public ::testing::Test {
     }
     void TearDown() override {
         std::filesystem::current_path(previous);
-        std::filesystem::remove_all(directory);
         use_data_directory("");
     }
     void write_map(const map_fixture& f, const std::filesystem::path& path = map_file_name) {
         const auto bytes = fixture_bytes(f);
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+        write_file(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     }
-    std::filesystem::path directory, previous;
+    const scratch_directory scratch;
+    const std::filesystem::path& directory = scratch.path;
+    std::filesystem::path previous;
 };
 
 // The top of each block: the rows where the colour steps to the next block's.
@@ -238,6 +234,7 @@ TEST_F(map_reader_test, block_claiming_more_than_its_strip_is_refused) {
     file.seekp(27 + 2); // the first block's height - 1
     file.put(static_cast<char>(200));
     file.close();
+    ASSERT_TRUE(file) << "cannot change " << map_file_name;
     testing::internal::CaptureStderr();
     EXPECT_EQ(status_of(show_map), 2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),

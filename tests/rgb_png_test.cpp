@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "picture_difference.h"
 #include "platform/headless/rgb_png.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -32,12 +32,6 @@ std::string fixture(const char* name) {
     return std::string(PNG_FIXTURES_DIR) + "/" + name;
 }
 
-std::string scratch_path(const char* name) {
-    return (std::filesystem::path(testing::TempDir()) /
-            ("continents_rgb_png_test_" + std::string(name)))
-        .string();
-}
-
 } // namespace
 
 TEST(rgb_png_test, pictures_written_by_another_encoder_read_pixel_for_pixel) {
@@ -51,17 +45,19 @@ TEST(rgb_png_test, pictures_written_by_another_encoder_read_pixel_for_pixel) {
 }
 
 TEST(rgb_png_test, a_written_picture_reads_back_the_same) {
-    const std::string path = scratch_path("written.png");
+    const scratch_directory scratch;
+    const std::string path = (scratch.path / "written.png").string();
     ASSERT_TRUE(write_rgb_png(path, fixture_picture()));
     std::string error;
     const std::optional<rgb_image> read = read_rgb_png(path, error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(first_difference(fixture_picture(), *read), "");
-    std::filesystem::remove(path);
 }
 
 TEST(rgb_png_test, a_picture_that_cannot_be_written_says_so) {
-    EXPECT_FALSE(write_rgb_png(scratch_path("no-such-directory/written.png"), fixture_picture()));
+    const scratch_directory scratch;
+    EXPECT_FALSE(write_rgb_png((scratch.path / "no-such-directory/written.png").string(),
+                               fixture_picture()));
 }
 
 // Each file that is not a whole PNG is refused with a reason, not read as a picture.
@@ -77,16 +73,15 @@ TEST(rgb_png_test, files_that_are_not_whole_pngs_are_refused) {
         // The header and the start of the image data, without the rest.
         {"cut_short.png", png_bytes.substr(0, png_bytes.size() - 30)},
     };
+    const scratch_directory scratch;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        const std::string path = scratch_path(row.name);
-        std::ofstream(path, std::ios::binary) << row.bytes;
+        const std::string path = scratch.write(row.name, row.bytes).string();
         std::string error;
         EXPECT_FALSE(read_rgb_png(path, error));
         EXPECT_NE(error.find(path + ": "), std::string::npos) << error;
-        std::filesystem::remove(path);
     }
     std::string error;
-    EXPECT_FALSE(read_rgb_png(scratch_path("missing.png"), error));
+    EXPECT_FALSE(read_rgb_png((scratch.path / "missing.png").string(), error));
     EXPECT_NE(error, "");
 }

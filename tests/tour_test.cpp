@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/screen.h"
 #include "shared/run_state.h"
+#include "support/scratch_directory.h"
 
 namespace {
 
@@ -179,7 +180,8 @@ TEST_F(tour_test, name_column_uses_the_small_font_whatever_style_is_in_force) {
 // 30 px apart, from y = 60 to 240.
 TEST_F(tour_test, name_column_with_the_fallback_font) {
     start_fresh_run();
-    use_data_directory(testing::TempDir() + "no-fonts-here");
+    const scratch_directory scratch;
+    use_data_directory((scratch.path / "no-fonts-here").string());
     show_name_list();
     const screen_copy drawn = copy_screen();
     clearviewport();

@@ -4,7 +4,8 @@
 mergeInto(LibraryManager.library, {
   bare_present: function(rgba) {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
-    document.getElementById('screen').getContext('2d').putImageData(
+    document.getElementById('picture').getContext('2d').putImageData(
         new ImageData(pixels, 640, 480), 0, 0);
+    Module['show_picture']();
   },
 });

@@ -93,6 +93,14 @@ enum class window_mode : uint8_t { full_screen, windowed };
 // it. A backend with only one way of showing ignores it.
 void choose_window_mode(window_mode mode);
 
+// How the frame is scaled to the window: to the largest size of its own 4:3 shape that fits,
+// crisp (the default), or by the largest whole number that fits.
+enum class scaling : uint8_t { fill, whole_number };
+
+// Chooses the scaling, from the next frame shown on; called by the program's start-up before
+// the lesson, as its command line asks. A backend that does not scale ignores it.
+void choose_scaling(scaling rule);
+
 // Opens the display for a frame, with a kept frame that is black until the first present.
 // Called at every start of graphics: a window that is there already, from an earlier open, is
 // taken again as the user left it, and the keys typed into it meanwhile, a close request
@@ -108,15 +116,21 @@ void release();
 // show the frame again (on expose or a full-screen switch) without being asked.
 void present(const uint8_t* indices, const std::array<rgb, 16>& colours);
 
+// What the program waits for: a pause to pass, a single key (a prompt, a question answered by
+// one key), or a line typed with echo. Events come the same way whatever it is; a backend may
+// use it to offer the learner a way of answering that suits it, as a keyboard on the screen
+// for a line.
+enum class waiting_for : uint8_t { time, key, line };
+
 // Waits until an event arrives or the clock reaches deadline_ms, whichever is first. Must block,
 // never spin. Window housekeeping (expose, resize, full-screen switch) is handled inside and
 // is never reported. Events come in the order the user typed them; none is dropped by an open,
 // a full-screen switch or a resize.
-event wait_event(uint64_t deadline_ms);
+event wait_event(uint64_t deadline_ms, waiting_for waiting);
 
 // Shows the words of an error that ends the program, one line without its newline, to a user
 // who may have no terminal to read them on, as after a start from the desktop's menu. The
-// caller has written them to the standard error already, and closed the display. The window
+// caller has written them to the standard error already, and left graphics. The window
 // backend shows them in a small message box that waits for OK, but only when the standard
 // error is no terminal, where a start from a terminal has them already; it returns at once
 // when no display can be reached. The web page shows the standard error itself, so its backend

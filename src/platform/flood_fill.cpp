@@ -6,13 +6,14 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/graphics.h"
 #include "platform/graphics_settings.h"
+#include "platform/pixel_paths.h"
 #include "platform/screen.h"
+
+#if PIXELS_WITH_SSE2
+#include <emmintrin.h>
+#endif
 
 // A border fill, 4-connected, by spans, 64 pixels at a time. Painted pixels are still "not
 // border", so the fill cannot tell them from unpainted ones by colour; a visited mask, a bit
@@ -44,7 +45,7 @@ constexpr int bit_of(int x) {
 }
 
 // Bit i set when at[i] equals the border, for the 64 bytes from at.
-#if defined(__SSE2__)
+#if PIXELS_WITH_SSE2
 uint64_t border_bits(const uint8_t* at, uint8_t border) {
     const __m128i border_bytes = _mm_set1_epi8(static_cast<char>(border));
     const auto equal_bits = [&](int part) {

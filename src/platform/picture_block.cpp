@@ -5,13 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "platform/graphics.h"
 #include "platform/graphics_settings.h"
+#include "platform/pixel_paths.h"
 #include "platform/screen.h"
+
+#if PIXELS_WITH_SSE2
+#include <emmintrin.h>
+#endif
 
 // Picture blocks: docs/picture-block.md.
 
@@ -35,7 +36,7 @@ constexpr std::array<uint64_t, 256> make_bit_spread() {
 }
 constexpr std::array<uint64_t, 256> bit_spread = make_bit_spread();
 
-#if defined(__SSE2__)
+#if PIXELS_WITH_SSE2
 // In each 32-bit lane, swaps the bits selected by mask with the bits shift places above them.
 template <int shift> __m128i swap_bits(__m128i lanes, uint32_t mask) {
     const __m128i selected = _mm_and_si128(_mm_xor_si128(_mm_srli_epi32(lanes, shift), lanes),
@@ -92,7 +93,7 @@ uint64_t decode_8_pixels(const uint8_t* planes, size_t plane_bytes, size_t byte)
 void decode_row(const uint8_t* planes, size_t plane_bytes, int width_px, uint8_t* row_pixels) {
     const size_t whole_bytes = static_cast<size_t>(width_px) / 8;
     size_t byte = 0;
-#if defined(__SSE2__)
+#if PIXELS_WITH_SSE2
     for (; byte + 16 <= whole_bytes; byte += 16)
         decode_128_pixels(planes + byte, plane_bytes, row_pixels + 8 * byte);
 #endif

@@ -8,6 +8,8 @@
 #include "platform/key_queue.h"
 #include "platform/process.h"
 #include "platform/sdl/sdl_display.h"
+#include "scaled_picture.h"
+#include "sdl/unseen_display.h"
 
 // The real backend under SDL's offscreen driver: SDL events in, key codes out of the console,
 // and the window surface read back.
@@ -17,7 +19,7 @@ namespace {
 class sdl_window : public testing::Test {
   protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        use_unseen_display();
         discard_keys();
         std::string reason;
         ASSERT_TRUE(display::open(reason)) << reason;
@@ -193,65 +195,47 @@ TEST_F(sdl_window, a_held_key_repeats_only_into_a_waiting_read) {
     EXPECT_TRUE(held.repeat);
 }
 
-struct pixel_check {
-    int x, y;
-    display::rgb expected;
-    const char* where;
-};
-
-void expect_pixels(SDL_Surface* surface, const std::vector<pixel_check>& checks) {
-    ASSERT_EQ(surface->format->BytesPerPixel, 4);
-    for (const pixel_check& check : checks) {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + check.y * surface->pitch;
-        display::rgb seen{};
-        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[check.x], surface->format, &seen.r, &seen.g,
-                   &seen.b);
-        EXPECT_TRUE(seen.r == check.expected.r && seen.g == check.expected.g &&
-                    seen.b == check.expected.b)
-            << check.where << " at " << check.x << "," << check.y << ": " << int{seen.r} << " "
-            << int{seen.g} << " " << int{seen.b};
-    }
-}
-
-TEST_F(sdl_window, frame_is_scaled_into_black_bars_and_redrawn_after_a_resize) {
-    std::vector<uint8_t> frame(display::frame_width_px * display::frame_height_px, 1);
-    frame.front() = 2;
-    frame.back() = 3;
-    std::array<display::rgb, 16> colours{};
-    colours[1] = {0, 0, 170};
-    colours[2] = {0, 170, 0};
-    colours[3] = {170, 0, 0};
-    const display::rgb black{0, 0, 0};
-    display::present(frame.data(), colours);
-
-    // The offscreen desktop is 1024×768: 1×, picture at 192,144.
+// The frame as the window shows it, redrawn after each resize: full screen on the offscreen
+// desktop, then windows of the sizes of the commonest full screens, by each scaling rule.
+TEST_F(sdl_window, frame_fills_the_window_crisp_and_is_redrawn_after_a_resize) {
+    struct row {
+        const char* window;
+        int width_px, height_px;
+        display::scaling rule;
+        letterbox expected;
+    };
+    const row rows[] = {
+        {"full screen on the 1024x768 desktop", 0, 0, display::scaling::fill, {0, 0, 1024, 768}},
+        {"1366x768", 1366, 768, display::scaling::fill, {171, 0, 1024, 768}},
+        {"1920x1080", 1920, 1080, display::scaling::fill, {240, 0, 1440, 1080}},
+        {"1280x960: exactly 2x", 1280, 960, display::scaling::fill, {0, 0, 1280, 960}},
+        {"1400x1000", 1400, 1000, display::scaling::fill, {33, 0, 1333, 1000}},
+        {"1366x768, whole numbers",
+         1366,
+         768,
+         display::scaling::whole_number,
+         {363, 144, 640, 480}},
+        {"1400x1000, whole numbers",
+         1400,
+         1000,
+         display::scaling::whole_number,
+         {60, 20, 1280, 960}},
+    };
+    const test_frame frame = make_test_frame();
+    display::present(frame.indices.data(), frame.colours);
     SDL_Window* window = sdl_state().window;
-    expect_pixels(SDL_GetWindowSurface(window), {
-                                                    {191, 144, black, "left bar"},
-                                                    {192, 143, black, "top bar"},
-                                                    {192, 144, colours[2], "first pixel"},
-                                                    {193, 144, colours[1], "second pixel"},
-                                                    {831, 623, colours[3], "last pixel"},
-                                                    {832, 623, black, "right bar"},
-                                                    {831, 624, black, "bottom bar"},
-                                                });
-
-    SDL_SetWindowFullscreen(window, 0);
-    SDL_SetWindowSize(window, 1400, 1000);
-    EXPECT_EQ(display::wait_event(display::now_ms()).type, display::event::kind::timeout);
-
-    // 2×, picture at 60,20.
-    expect_pixels(SDL_GetWindowSurface(window), {
-                                                    {59, 20, black, "left bar"},
-                                                    {60, 19, black, "top bar"},
-                                                    {60, 20, colours[2], "first pixel"},
-                                                    {61, 21, colours[2], "first pixel, scaled"},
-                                                    {62, 20, colours[1], "second pixel"},
-                                                    {1339, 979, colours[3], "last pixel"},
-                                                    {1338, 978, colours[3], "last pixel, scaled"},
-                                                    {1340, 979, black, "right bar"},
-                                                    {1339, 980, black, "bottom bar"},
-                                                });
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.window);
+        display::choose_scaling(r.rule);
+        if (r.width_px > 0) {
+            SDL_SetWindowFullscreen(window, 0);
+            SDL_SetWindowSize(window, r.width_px, r.height_px);
+            EXPECT_EQ(display::wait_event(display::now_ms(), display::waiting_for::time).type,
+                      display::event::kind::timeout);
+        }
+        expect_scaled_picture(SDL_GetWindowSurface(window), frame, r.expected, 5);
+    }
+    display::choose_scaling(display::scaling::fill);
 }
 
 TEST_F(sdl_window, opens_again_in_the_same_window_and_after_a_release_in_a_new_one) {

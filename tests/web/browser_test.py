@@ -5,7 +5,7 @@ with the learner's script of the README's screens, and the canvas must match eac
 screen pixel for pixel. Then: Esc at the title ends the lesson and the page says so, as it says
 what is wrong with a damaged map; keys typed during a pause reach the next reads; the page
 keeps the lesson's keys from the browser, and Alt+Enter switches full screen; the single file
-opens from file://; the picture is scaled by whole numbers, crisp, whatever the page's
+opens from file://; the picture fills the page at its 4:3 shape, crisp, whatever the page's
 size; the page says how to give the picture the keyboard back.
 
     browser_test.py WEB_DIR SCREENS_DIR OUT_DIR SCENARIO
@@ -32,6 +32,7 @@ import threading
 from PIL import Image
 
 from devtools import Browser
+from scaled_picture import scaling_faults
 
 WIDTH_PX, HEIGHT_PX = 640, 480
 # Long enough for every pause between two key reads to pass, in virtual time.
@@ -57,7 +58,7 @@ window.first_frame = () => window.frames_drawn > 0 ? Promise.resolve()
 """
 
 READ_CANVAS = """(() => {
-  const data = document.getElementById('screen').getContext('2d')
+  const data = document.getElementById('picture').getContext('2d')
       .getImageData(0, 0, %d, %d).data;
   const rgb = new Uint8Array(data.length / 4 * 3);
   for (let i = 0, j = 0; i < data.length; i += 4, j += 3)
@@ -105,8 +106,10 @@ def rgb_of_png(path):
 class Lesson:
     """One page of the lesson in a tab of its own, its clock stopped until the test moves it."""
 
-    def __init__(self, browser, url, calendar_s, width_px=1400, height_px=1000):
+    def __init__(self, browser, url, calendar_s, width_px=1400, height_px=1000, setup=None):
         self.page = browser.new_page(width_px, height_px)
+        if setup:
+            setup(self.page)
         self.page.before_scripts(PAGE_CLOCK_AND_FRAMES % (calendar_s * 1000))
         self.page.open(url)
         # Nothing waits on a timer before the title, so the clock can stop once it is shown.
@@ -291,39 +294,35 @@ def single_file(failures, run):
     lesson.close()
 
 
-# Page sizes in CSS pixels, device pixels to the CSS pixel, and the scale and top-left corner
-# of the picture, in device pixels, that the desktop window's rule gives.
+# Page sizes in CSS pixels, device pixels to the CSS pixel, and the picture's box in device
+# pixels that the desktop window's fill gives: left, top, width, height.
 PAGE_SIZES = [
-    (1400, 1000, 1, 2, 60, 20),
-    (1000, 700, 1, 1, 180, 110),
-    (2000, 1500, 1, 3, 40, 30),
-    (600, 400, 1, 1, -20, -40),
-    (1000, 700, 1.5, 2, 110, 45),
+    (1366, 768, 1, (171, 0, 1024, 768)),
+    (1000, 700, 1.5, (50, 0, 1400, 1050)),
+    (1280, 960, 1, (0, 0, 1280, 960)),
+    (1400, 1000, 1, (33, 0, 1333, 1000)),
 ]
 
 
-def expected_page(title, width_px, height_px, scale, left_px, top_px):
-    """The page as it should look: the title scaled pixel for pixel, black around it."""
-    picture = title.resize((WIDTH_PX * scale, HEIGHT_PX * scale), Image.NEAREST)
-    page = Image.new("RGB", (width_px, height_px))
-    page.paste(picture, (left_px, top_px))
-    return page
-
-
 def scaling(failures, run):
+    """The page's picture fills it at its 4:3 shape, crisp, at each size and ratio of device
+    pixels, with its edges on whole device pixels; the screenshots are taken with the clock
+    running, at the title's key read."""
     lesson = Lesson(run.browser, run.url, run.calendar_s)
+    lesson.page.call("Emulation.setVirtualTimePolicy", policy="advance")
     with Image.open(os.path.join(run.screens_dir, "title.png")) as title:
         title = title.convert("RGB")
-    for width, height, ratio, scale, left_px, top_px in PAGE_SIZES:
+    for width, height, ratio, box in PAGE_SIZES:
         row = f"page {width}x{height} at {ratio} device pixels a CSS pixel"
         lesson.page.resize(width, height, ratio)
         shown = lesson.screenshot()
         size_px = (round(width * ratio), round(height * ratio))
         if not failures.check(shown.size == size_px, f"{row}: a screenshot of {shown.size}"):
             continue
-        wanted = expected_page(title, *size_px, scale, left_px, top_px)
-        difference = first_difference(wanted.tobytes(), shown.tobytes(), size_px[0])
-        failures.check(difference is None, f"{row}: {difference}")
+        if (width, height, ratio) == (1366, 768, 1):
+            shown.save(os.path.join(run.out_dir, "fill-page-1366x768.png"))
+        first, count = scaling_faults(title, shown, box)
+        failures.check(count == 0, f"{row}: {count} pixels wrong, first {first}")
     lesson.close()
 
 
@@ -385,6 +384,12 @@ def main():
     # Ended from outside (ctest's timeout), it still ends its browser and removes its files.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
     web_dir, screens_dir, out_dir, scenario = sys.argv[1:5]
+    # The scenarios of the page by touch and of its loading; imported here, as they use this
+    # module's helpers.
+    import loading_test
+    import touch_test
+    SCENARIOS.update(touch_test.SCENARIOS)
+    SCENARIOS.update(loading_test.SCENARIOS)
     if scenario not in SCENARIOS:
         print(f"no scenario {scenario!r}; there are: {' '.join(SCENARIOS)}")
         return 2

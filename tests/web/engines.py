@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The browser test in the engines that have no virtual time: Debian's Firefox ESR over
 WebDriver BiDi (firefox_bidi.py) and WebKit over classic WebDriver (webkit_webdriver.py). They
-play the scenarios of browser_test.py that every engine must pass, on the same page, with the
-test's own clock put in the page before its scripts (page_clock.js).
+play scenarios of browser_test.py on the same page, with the test's own clock put in the page
+before its scripts (page_clock.js); cmake/web.cmake names which engine plays which.
 
     engines.py ENGINE WEB_DIR SCREENS_DIR OUT_DIR SCENARIO
 
@@ -31,10 +31,10 @@ from webdriver_shared import chord_actions, click_actions, key_actions
 from webkit_webdriver import WebKit
 
 ENGINES = {"firefox": Firefox, "webkit": WebKit}
+# Headless Firefox never has the focus (document.hasFocus() stays false), so full screen and the
+# focus line are WebKit's only.
 SCENARIOS = {
     "script": browser_test.play_the_script,
-    # Headless Firefox never has the focus (document.hasFocus() stays false): no full screen, no
-    # focus line there.
     "keys_of_the_page": browser_test.keys_of_the_page,
     "losing_focus": browser_test.losing_the_focus,
 }

@@ -59,6 +59,9 @@ class WebKit:
             port = wait_for(self._port, "WebKitWebDriver to listen")
             self.url = f"http://127.0.0.1:{port}"
             self.session = self._request("POST", "/session", {"capabilities": {}})["sessionId"]
+            # WebKit times a script with the page's own setTimeout, which the test's clock
+            # (page_clock.js) runs when it moves: a script that moves the clock past the timeout
+            # would time itself out. None is no timeout; ANSWER_TIMEOUT_S still ends a hang.
             self.call("POST", "timeouts", {"script": None})
         except BaseException:
             self.close()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Drawing the 640×480 frame of colour indices into a window surface, letterboxed.
+// Drawing the 640×480 frame of colour indices into a window surface, scaled and letterboxed
+// (docs/display.md#scaling).
 
 #include <SDL.h>
 
@@ -14,4 +15,4 @@ bool can_draw_frame(const SDL_PixelFormat* format);
 
 // Draws nothing into a surface that can_draw_frame refuses.
 void draw_frame(SDL_Surface* surface, const uint8_t* indices,
-                const std::array<display::rgb, 16>& colours);
+                const std::array<display::rgb, 16>& colours, display::scaling rule);

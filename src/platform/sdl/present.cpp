@@ -12,7 +12,7 @@ void show_kept_frame() {
     SDL_Surface* surface = SDL_GetWindowSurface(state.window);
     if (!surface)
         return;
-    draw_frame(surface, state.frame.data(), state.colours);
+    draw_frame(surface, state.frame.data(), state.colours, chosen_scaling());
     SDL_UpdateWindowSurface(state.window);
 }
 

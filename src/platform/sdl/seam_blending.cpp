@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+#include "platform/sdl/seam_blending.h"
+
+#include <cstring>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace {
+
+// Coverage is counted in 64ths of a surface pixel: finer than the eye tells apart on a seam,
+// and it keeps the table of blended pairs small.
+constexpr int whole_weight = 64;
+static_assert(whole_weight == 1 << 6, "blend_rows shifts by 6");
+
+// Where one surface pixel along an axis takes its colour: the picture pixel first, blended
+// with the next one unless first covers it whole.
+struct sample {
+    uint16_t first;
+    uint8_t first_weight;
+};
+
+// The samples of picture_px picture pixels shown across shown_px surface pixels, at least as
+// many. Positions are counted in 1/shown_px of a picture pixel, so that they are whole numbers.
+std::vector<sample> plan_axis(int picture_px, int shown_px) {
+    std::vector<sample> samples(static_cast<size_t>(shown_px));
+    for (int at = 0; at < shown_px; ++at) {
+        const int64_t start = int64_t{at} * picture_px;
+        int first = static_cast<int>(start / shown_px);
+        const int64_t first_end = int64_t{first + 1} * shown_px;
+        int weight = whole_weight;
+        if (start + picture_px > first_end) {
+            // first's share of this pixel, rounded to the nearest 64th.
+            weight = static_cast<int>(((first_end - start) * whole_weight * 2 + picture_px) /
+                                      (2 * picture_px));
+            if (weight == 0) {
+                ++first;
+                weight = whole_weight;
+            }
+        }
+        samples[static_cast<size_t>(at)] = {static_cast<uint16_t>(first),
+                                            static_cast<uint8_t>(weight)};
+    }
+    return samples;
+}
+
+// Blends two pixels of the surface's format channel by channel, a_weight 64ths of a. Each
+// channel is worked in place, in 64 bits, with its rounding shifted up to it.
+uint32_t blend_pixels(uint32_t a, uint32_t b, int a_weight, const SDL_PixelFormat* format) {
+    const uint32_t masks[] = {format->Rmask, format->Gmask, format->Bmask, format->Amask};
+    const uint8_t shifts[] = {format->Rshift, format->Gshift, format->Bshift, format->Ashift};
+    uint32_t blended = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        if (masks[i] == 0)
+            continue;
+        const uint64_t sum =
+            uint64_t{a & masks[i]} * static_cast<uint64_t>(a_weight) +
+            uint64_t{b & masks[i]} * static_cast<uint64_t>(whole_weight - a_weight) +
+            (uint64_t{whole_weight / 2} << shifts[i]);
+        blended |= static_cast<uint32_t>(sum / whole_weight) & masks[i];
+    }
+    return blended;
+}
+
+// Formats whose channels are whole bytes can be blended a byte at a time, which the compiler
+// does many bytes to an instruction.
+bool has_byte_channels(const SDL_PixelFormat* format) {
+    return format->BytesPerPixel == 4 && format->Rloss == 0 && format->Gloss == 0 &&
+           format->Bloss == 0 && (format->Amask == 0 || format->Aloss == 0);
+}
+
+// One picture row across the shown width: a table of every pair of neighbouring colours at
+// every weight the columns use, so that each surface pixel is one look-up.
+class row_converter {
+  public:
+    row_converter(const mapped_colours& mapped, const SDL_PixelFormat* format, int shown_px)
+        : lookups_(static_cast<size_t>(shown_px)) {
+        const std::vector<sample> columns = plan_axis(display::frame_width_px, shown_px);
+        // Table rows by weight, built only for the weights that occur; row 0 is whole_weight.
+        std::array<int, whole_weight + 1> row_of_weight{};
+        row_of_weight.fill(-1);
+        row_of_weight[whole_weight] = 0;
+        int rows = 1;
+        for (const sample& column : columns)
+            if (row_of_weight[column.first_weight] < 0)
+                row_of_weight[column.first_weight] = rows++;
+        table_.resize(static_cast<size_t>(rows) * 256);
+        for (int weight = 1; weight <= whole_weight; ++weight) {
+            const int row = row_of_weight[static_cast<size_t>(weight)];
+            if (row < 0)
+                continue;
+            uint32_t* entries = table_.data() + static_cast<size_t>(row) * 256;
+            for (size_t pair = 0; pair < 256; ++pair)
+                entries[pair] =
+                    weight == whole_weight
+                        ? mapped[pair & 15]
+                        : blend_pixels(mapped[pair & 15], mapped[pair >> 4], weight, format);
+        }
+        for (size_t i = 0; i < columns.size(); ++i)
+            lookups_[i] = static_cast<uint32_t>(row_of_weight[columns[i].first_weight])
+                              << (8 + first_bits) |
+                          columns[i].first;
+    }
+
+    template <typename pixel> void convert(const uint8_t* source, pixel* into) const {
+        // Each picture pixel with its right-hand neighbour, as an index into a table row.
+        std::array<uint8_t, display::frame_width_px> pairs;
+        for (int x = 0; x + 1 < display::frame_width_px; ++x)
+            pairs[static_cast<size_t>(x)] =
+                static_cast<uint8_t>((source[x] & 15) | (source[x + 1] & 15) << 4);
+        pairs[display::frame_width_px - 1] = source[display::frame_width_px - 1] & 15;
+        for (size_t i = 0; i < lookups_.size(); ++i) {
+            const uint32_t lookup = lookups_[i];
+            into[i] = static_cast<pixel>(
+                table_[(lookup >> first_bits) + pairs[lookup & ((1u << first_bits) - 1)]]);
+        }
+    }
+
+  private:
+    // A column's look-up: its table row's offset above its picture pixel, in one word.
+    static constexpr int first_bits = 10;
+    static_assert(display::frame_width_px <= 1 << first_bits);
+    std::vector<uint32_t> lookups_;
+    std::vector<uint32_t> table_;
+};
+
+template <typename pixel>
+void blend_rows(const pixel* a, const pixel* b, int a_weight, size_t count,
+                const SDL_PixelFormat* format, pixel* into) {
+    if (has_byte_channels(format)) {
+        const auto* a_bytes = reinterpret_cast<const uint8_t*>(a);
+        const auto* b_bytes = reinterpret_cast<const uint8_t*>(b);
+        auto* into_bytes = reinterpret_cast<uint8_t*>(into);
+        // b + (a − b) × weight, the same sum as a × weight + b × (64 − weight) with one
+        // product, in 16 bits (255 × 64 fits), which the compiler does eight to an instruction.
+        // The shift rounds down below zero as above it, as the division of the sum would.
+        const auto weight = static_cast<int16_t>(a_weight);
+        for (size_t i = 0; i < count * sizeof(pixel); ++i) {
+            const auto difference = static_cast<int16_t>(a_bytes[i] - b_bytes[i]);
+            const auto step = static_cast<int16_t>(difference * weight + whole_weight / 2);
+            into_bytes[i] = static_cast<uint8_t>(b_bytes[i] + (step >> 6));
+        }
+        return;
+    }
+    for (size_t i = 0; i < count; ++i)
+        into[i] = static_cast<pixel>(blend_pixels(a[i], b[i], a_weight, format));
+}
+
+// Each picture row is converted once, into one of two rows kept aside; a surface row is a copy
+// of one of them or a blend of two neighbours.
+template <typename pixel>
+void draw_rows(SDL_Surface* surface, const uint8_t* indices, const mapped_colours& mapped,
+               letterbox box) {
+    const row_converter converter(mapped, surface->format, box.width_px);
+    const std::vector<sample> rows = plan_axis(display::frame_height_px, box.height_px);
+    const auto width = static_cast<size_t>(box.width_px);
+    std::vector<pixel> kept(2 * width);
+    int kept_rows[2] = {-1, -1};
+    auto converted = [&](int picture_y) {
+        pixel* row = kept.data() + (picture_y & 1) * width;
+        if (kept_rows[picture_y & 1] != picture_y) {
+            converter.convert(indices + picture_y * display::frame_width_px, row);
+            kept_rows[picture_y & 1] = picture_y;
+        }
+        return row;
+    };
+    auto* surface_bytes = static_cast<uint8_t*>(surface->pixels);
+    for (int y = 0; y < box.height_px; ++y) {
+        auto* into =
+            reinterpret_cast<pixel*>(surface_bytes + (box.y_px + y) * surface->pitch) + box.x_px;
+        const sample row = rows[static_cast<size_t>(y)];
+        const pixel* first = converted(row.first);
+        if (row.first_weight == whole_weight)
+            std::memcpy(into, first, width * sizeof(pixel));
+        else
+            blend_rows(first, converted(row.first + 1), row.first_weight, width, surface->format,
+                       into);
+    }
+}
+
+} // namespace
+
+void draw_blended_picture(SDL_Surface* surface, const uint8_t* indices,
+                          const mapped_colours& mapped, letterbox box) {
+    if (surface->format->BytesPerPixel == 4)
+        draw_rows<uint32_t>(surface, indices, mapped, box);
+    else
+        draw_rows<uint16_t>(surface, indices, mapped, box);
+}
