@@ -17,19 +17,9 @@ namespace {
 
 using rgba_frame = std::array<uint32_t, display::frame_width_px * display::frame_height_px>;
 
-<<<<<<< HEAD
-// As the window gives them: the modifiers only with a named key or a letter key.
-display::event event_of_key(const page_key& key) {
-=======
-// Bytes in memory order red, green, blue, alpha, as ImageData holds them.
-uint32_t rgba_of(display::rgb colour) {
-    return colour.r | colour.g << 8 | colour.b << 16 | 0xFFu << 24;
-}
-
 // As the window gives them: the modifiers only with a named key or a letter key. A named key
 // the table does not hold gives nothing: any key it became might answer a question.
 std::optional<display::event> event_of_key(const page_key& key) {
->>>>>>> main
     display::event event;
     event.repeat = key.repeat != 0;
     if (key.kind == page_key::text) {
