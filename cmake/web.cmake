@@ -50,6 +50,7 @@ endif()
 
 set(web_dir ${CMAKE_BINARY_DIR}/web)
 set(page_library ${CMAKE_SOURCE_DIR}/src/platform/web/page_library.js)
+set(touch_library ${CMAKE_SOURCE_DIR}/src/platform/web/touch_library.js)
 set(page_data_library ${CMAKE_SOURCE_DIR}/src/platform/web/page_data_library.js)
 set(page_template ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
 set(web_link_options
@@ -62,6 +63,7 @@ set(web_link_options
   -sASYNCIFY=1 -sASYNCIFY_IMPORTS=['page_wait','invoke_*'] -sASYNCIFY_IGNORE_INDIRECT=1
   -sMALLOC=emmalloc
   "SHELL:--js-library ${page_library}"
+  "SHELL:--js-library ${touch_library}"
   # main's return reaches the page's onExit.
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
@@ -95,7 +97,7 @@ function(add_page target directory output embedded)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${output} SUFFIX "" RUNTIME_OUTPUT_DIRECTORY ${directory}
     CXX_LINKER_LAUNCHER "${web_linker_launcher}"
-    LINK_DEPENDS "${page_library};${page_data_library};${page_template}")
+    LINK_DEPENDS "${page_library};${touch_library};${page_data_library};${page_template}")
 endfunction()
 
 # The folder's page fetches its map, gzipped, as continents.data (page_data_library.js); the
@@ -163,7 +165,8 @@ endif()
 # its own, page_in_chromium.NAME, so that one failure hides no other.
 if(BUILD_TESTING)
   set(browser_scenarios script esc_at_title damaged_map keys_during_pause keys_of_the_page
-                        single_file scaling losing_focus)
+                        single_file scaling losing_focus
+                        touch_lesson system_keyboards screen_shapes faults loading_line)
   foreach(scenario ${browser_scenarios})
     add_test(NAME page_in_chromium.${scenario}
              COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/browser_test.py ${web_dir}

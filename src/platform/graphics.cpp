@@ -17,8 +17,10 @@ static_assert(screen_width_px == display::frame_width_px &&
 
 namespace {
 
+// Why the last start of graphics failed; empty when none failed since they were last closed.
+// Closing only empties it, which never allocates: graphics close also when memory has run out.
 std::string& last_start_error() {
-    static std::string reason = "graphics not initialized";
+    static std::string reason;
     return reason;
 }
 
@@ -32,7 +34,9 @@ graphics_settings& settings() {
 void require_graphics() {
     if (screen().graphics_on)
         return;
-    const std::string message = "graphics error: " + last_start_error();
+    const std::string& reason = last_start_error();
+    const std::string message =
+        "graphics error: " + (reason.empty() ? std::string("graphics not initialized") : reason);
     std::fprintf(stderr, "%s\n", message.c_str());
     show_ending_message(message.c_str());
     end_program(255);
@@ -63,7 +67,7 @@ void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
 
 void closegraph() {
     screen().graphics_on = false;
-    last_start_error() = "graphics not initialized";
+    last_start_error().clear();
 }
 
 void clearviewport() {

@@ -106,8 +106,10 @@ def rgb_of_png(path):
 class Lesson:
     """One page of the lesson in a tab of its own, its clock stopped until the test moves it."""
 
-    def __init__(self, browser, url, calendar_s, width_px=1400, height_px=1000):
+    def __init__(self, browser, url, calendar_s, width_px=1400, height_px=1000, setup=None):
         self.page = browser.new_page(width_px, height_px)
+        if setup:
+            setup(self.page)
         self.page.before_scripts(PAGE_CLOCK_AND_FRAMES % (calendar_s * 1000))
         self.page.open(url)
         # Nothing waits on a timer before the title, so the clock can stop once it is shown.
@@ -299,7 +301,6 @@ PAGE_SIZES = [
     (1000, 700, 1.5, (50, 0, 1400, 1050)),
     (1280, 960, 1, (0, 0, 1280, 960)),
     (1400, 1000, 1, (33, 0, 1333, 1000)),
-    (600, 400, 1, (-20, -40, 640, 480)),
 ]
 
 
@@ -383,6 +384,12 @@ def main():
     # Ended from outside (ctest's timeout), it still ends its browser and removes its files.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
     web_dir, screens_dir, out_dir, scenario = sys.argv[1:5]
+    # The scenarios of the page by touch and of its loading; imported here, as they use this
+    # module's helpers.
+    import loading_test
+    import touch_test
+    SCENARIOS.update(touch_test.SCENARIOS)
+    SCENARIOS.update(loading_test.SCENARIOS)
     if scenario not in SCENARIOS:
         print(f"no scenario {scenario!r}; there are: {' '.join(SCENARIOS)}")
         return 2

@@ -11,6 +11,7 @@ namespace {
 // Coverage is counted in 64ths of a surface pixel: finer than the eye tells apart on a seam,
 // and it keeps the table of blended pairs small.
 constexpr int whole_weight = 64;
+static_assert(whole_weight == 1 << 6, "blend_rows shifts by 6");
 
 // Where one surface pixel along an axis takes its colour: the picture pixel first, blended
 // with the next one unless first covers it whole.
@@ -132,6 +133,7 @@ void blend_rows(const pixel* a, const pixel* b, int a_weight, size_t count,
         auto* into_bytes = reinterpret_cast<uint8_t*>(into);
         // b + (a − b) × weight, the same sum as a × weight + b × (64 − weight) with one
         // product, in 16 bits (255 × 64 fits), which the compiler does eight to an instruction.
+        // The shift rounds down below zero as above it, as the division of the sum would.
         const auto weight = static_cast<int16_t>(a_weight);
         for (size_t i = 0; i < count * sizeof(pixel); ++i) {
             const auto difference = static_cast<int16_t>(a_bytes[i] - b_bytes[i]);

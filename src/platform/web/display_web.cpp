@@ -86,8 +86,10 @@ void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
 }
 
 // The page queues only the lesson's keys, so a queued key is an event unless its index is out of
-// the key table; the wait then goes on.
-event wait_event(uint64_t deadline_ms) {
+// the key table; the wait then goes on. The page hears what the lesson waits for: it offers its
+// own keyboard where typing is needed.
+event wait_event(uint64_t deadline_ms, waiting_for waiting) {
+    page_waiting_for(static_cast<int>(waiting));
     for (;;) {
         while (page_keys_waiting() == 0) {
             if (now_ms() >= deadline_ms)

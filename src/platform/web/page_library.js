@@ -11,6 +11,8 @@ mergeInto(LibraryManager.library, {
     keys: [],
     // Ends the wait in progress, if any.
     wake: null,
+    // What the program waits for: 'time', 'key' or 'line', as page_waiting_for last said.
+    waiting_for: 'time',
     watching_for_end: false,
     // The page's data files by name, as Uint8Arrays: filled by page_data_library.js, if linked,
     // before main starts.
@@ -51,9 +53,21 @@ mergeInto(LibraryManager.library, {
     return key;
   },
 
-  // Held keys repeat, as on a PC keyboard; a held Alt+Enter switches only once.
-  $page_key_down__deps: ['$page', '$page_key_of', '$page_toggle_full_screen'],
+  // A key for the lesson, from the keyboard or from the page's touch input (touch_library.js).
+  $page_push_key__deps: ['$page'],
+  $page_push_key: function(key) {
+    page.keys.push(key);
+    if (page.wake)
+      page.wake();
+  },
+
+  // Held keys repeat, as on a PC keyboard; a held Alt+Enter switches only once. A keydown of a
+  // system's on-screen keyboard or of an input method (keyCode 229) comes with its text as
+  // input to the hidden field instead (touch_library.js).
+  $page_key_down__deps: ['$page_key_of', '$page_push_key', '$page_toggle_full_screen'],
   $page_key_down: function(event) {
+    if (event['isComposing'] || event.keyCode === 229)
+      return;
     if (event.key === 'Enter' && event.altKey) {
       event.preventDefault();
       if (!event.repeat)
@@ -64,9 +78,7 @@ mergeInto(LibraryManager.library, {
     if (key === null)
       return;
     event.preventDefault();
-    page.keys.push(key);
-    if (page.wake)
-      page.wake();
+    page_push_key(key);
   },
 
   // When main returns after a wait, its status reaches the promise of Asyncify.whenDone and not
@@ -84,7 +96,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  page_open__deps: ['$page', '$page_key_down'],
+  page_open__deps: ['$page', '$page_key_down', '$touch_open'],
   page_open: function(key_names) {
     if (page.context)
       return 1;
@@ -98,6 +110,7 @@ mergeInto(LibraryManager.library, {
       return [name, index];
     }));
     canvas.addEventListener('keydown', page_key_down);
+    touch_open(canvas);
     return 1;
   },
 
@@ -120,6 +133,15 @@ mergeInto(LibraryManager.library, {
     HEAP32[into >> 2] = key.kind;
     HEAP32[(into >> 2) + 1] = key.value;
     HEAPU8.set([key.shift, key.ctrl, key.alt, key.repeat], into + 8);
+  },
+
+  page_waiting_for__deps: ['$page', '$touch_waiting_changed'],
+  page_waiting_for: function(waiting) {
+    var now = ['time', 'key', 'line'][waiting];
+    if (now !== page.waiting_for) {
+      page.waiting_for = now;
+      touch_waiting_changed();
+    }
   },
 
   page_wait__deps: ['$page', '$page_watch_for_end'],
