@@ -257,6 +257,21 @@ LESSON_KEYS = [("Tab", "Tab", 9), ("Backspace", "Backspace", 8), ("F1", "F1", 11
                ("F5", "F5", 116), ("F12", "F12", 123)]
 ALT, CTRL, META = 1, 2, 4
 
+# The browser switches full screen after the key has been handled, on a busy machine a while
+# after: the page is waited for until it is full screen (true) or not (false), for as long as
+# the browser's answer may take. It listens for the switch rather than a timer, as the test
+# holds the page's clock.
+FULL_SCREEN_BECOMES = """new Promise(resolve => {
+  const wanted = %s;
+  const done = () => (document.fullscreenElement === document.documentElement) === wanted;
+  if (done()) return resolve(true);
+  document.addEventListener('fullscreenchange', function check() {
+    if (!done()) return;
+    document.removeEventListener('fullscreenchange', check);
+    resolve(true);
+  });
+})"""
+
 
 def keys_of_the_page(failures, run):
     """Alt+Enter switches full screen and Meta+C stays the browser's, and neither reaches the
@@ -265,13 +280,14 @@ def keys_of_the_page(failures, run):
     screens_dir, out_dir = run.screens_dir, run.out_dir
     lesson = run.open_lesson(run.url)
     page = lesson.page
-    full_screen = "document.fullscreenElement === document.documentElement"
     lesson.press("Enter", "Enter", 13, modifiers=ALT)
-    failures.check(page.evaluate(full_screen), "Alt+Enter did not switch to full screen")
+    failures.check(page.evaluate(FULL_SCREEN_BECOMES % "true"),
+                   "Alt+Enter did not switch to full screen")
     lesson.press("c", "KeyC", 67, modifiers=META)
     compare_canvas(failures, lesson, screens_dir, out_dir, "title")
     lesson.press("Enter", "Enter", 13, modifiers=ALT)
-    failures.check(not page.evaluate(full_screen), "Alt+Enter again did not leave full screen")
+    failures.check(page.evaluate(FULL_SCREEN_BECOMES % "false"),
+                   "Alt+Enter again did not leave full screen")
     lesson.press("c", "KeyC", 67, modifiers=CTRL)
     lesson.settle()
     compare_canvas(failures, lesson, screens_dir, out_dir, "map")
