@@ -55,10 +55,10 @@ TEST(frame_formats, seams_are_blended_by_coverage_in_each_drawn_format) {
         int tolerance;
     };
     const row rows[] = {
-        {SDL_PIXELFORMAT_XRGB8888, 3},
-        {SDL_PIXELFORMAT_ABGR8888, 3},
-        {SDL_PIXELFORMAT_RGB565, 12},
-        {SDL_PIXELFORMAT_RGB555, 12},
+        {SDL_PIXELFORMAT_XRGB8888, 5},
+        {SDL_PIXELFORMAT_ABGR8888, 5},
+        {SDL_PIXELFORMAT_RGB565, 14},
+        {SDL_PIXELFORMAT_RGB555, 14},
     };
     const test_frame frame = make_test_frame();
     for (const row& r : rows) {

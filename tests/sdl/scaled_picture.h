@@ -21,7 +21,9 @@ test_frame make_test_frame();
 
 // Every surface pixel wholly inside one picture pixel must be exactly its colour; one on a seam
 // the blend of the picture pixels it touches, weighted by how much of it each covers, within
-// tolerance levels a channel; every pixel outside the box black. The first faults are
-// reported with their coordinates.
+// tolerance levels a channel; every pixel outside the box black. Coverage in 64ths, rounded on
+// each axis and blended twice where rows and columns both meet, is off by up to 5 levels of
+// 255; a block one pixel out of place, or a seam left unblended, is off by tens. The first faults
+// are reported with their coordinates.
 void expect_scaled_picture(SDL_Surface* surface, const test_frame& frame, letterbox box,
                            int tolerance);

@@ -230,9 +230,10 @@ TEST_F(sdl_window, frame_fills_the_window_crisp_and_is_redrawn_after_a_resize) {
         if (r.width_px > 0) {
             SDL_SetWindowFullscreen(window, 0);
             SDL_SetWindowSize(window, r.width_px, r.height_px);
-            EXPECT_EQ(display::wait_event(display::now_ms()).type, display::event::kind::timeout);
+            EXPECT_EQ(display::wait_event(display::now_ms(), display::waiting_for::time).type,
+                      display::event::kind::timeout);
         }
-        expect_scaled_picture(SDL_GetWindowSurface(window), frame, r.expected, 3);
+        expect_scaled_picture(SDL_GetWindowSurface(window), frame, r.expected, 5);
     }
     display::choose_scaling(display::scaling::fill);
 }

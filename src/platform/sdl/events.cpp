@@ -184,7 +184,8 @@ sdl_typing& typing() {
 
 namespace display {
 
-event wait_event(uint64_t deadline_ms) {
+// A window has the keyboard at hand, whatever the program waits for.
+event wait_event(uint64_t deadline_ms, waiting_for /*waiting*/) {
     for (;;) {
         switch_full_screen_when_idle();
         if (const auto character = take_typed_character())
