@@ -12,9 +12,10 @@
 
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
+  # Another run may make the user at the same moment.
   id continents-check >/dev/null 2>&1 ||
     useradd --system --create-home --home-dir /var/tmp/continents-check --shell /usr/sbin/nologin \
-      continents-check
+      continents-check 2>/dev/null || id continents-check >/dev/null
   # setpriv runs the command itself, so that its process id is the command's.
   as_user=(setpriv --reuid=continents-check --regid=continents-check --init-groups)
 fi
