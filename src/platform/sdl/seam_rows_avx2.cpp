@@ -87,14 +87,15 @@ __attribute__((target("avx2"))) void avx2_row_converter::convert(const uint8_t* 
         store(colours_.data() + x, look_up(low_colours, high_colours,
                                            _mm256_cvtepu8_epi32(_mm_loadl_epi64(
                                                reinterpret_cast<const __m128i*>(source + x)))));
-    const __m256i one = _mm256_set1_epi32(1);
     for (const column_group& group : groups_) {
-        const __m256i near = load(colours_.data() + group.picture_x);
         const __m256i offsets = load(group.offsets.data());
+        const __m256i firsts =
+            _mm256_permutevar8x32_epi32(load(colours_.data() + group.picture_x), offsets);
+        const __m256i right_neighbours =
+            _mm256_permutevar8x32_epi32(load(colours_.data() + group.picture_x + 1), offsets);
         store(into + group.column,
-              blend_bytes(_mm256_permutevar8x32_epi32(near, offsets),
-                          _mm256_permutevar8x32_epi32(near, _mm256_add_epi32(offsets, one)),
-                          load(group.weights[0].data()), load(group.weights[1].data())));
+              blend_bytes(firsts, right_neighbours, load(group.weights[0].data()),
+                          load(group.weights[1].data())));
     }
 }
 

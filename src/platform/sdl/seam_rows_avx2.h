@@ -35,17 +35,17 @@ class avx2_row_converter {
     // pixels from picture_x: each column's offset from there (vpermd's control), and the
     // weights as the (w, 64 − w) byte pairs that pmaddubsw multiplies the unpacked colours by.
     // A group's eight pixels are stored at its first column; the next group's overwrite those
-    // past its own.
-    struct column_group {
-        uint16_t column, picture_x;
-        std::array<uint32_t, group_px> offsets;
+    // past its own. Aligned, so that no load of a group straddles two cache lines.
+    struct alignas(32) column_group {
         std::array<std::array<uint8_t, 32>, 2> weights;
+        std::array<uint32_t, group_px> offsets;
+        uint16_t column, picture_x;
     };
     std::vector<column_group> groups_;
     std::array<uint32_t, 16> mapped_;
-    // The row's colours, with room for a group's eight past the last, which stay 0: the last
-    // picture pixel covers its columns whole, so they are weighted 0.
-    std::array<uint32_t, display::frame_width_px + group_px> colours_{};
+    // The row's colours, with room for a group's eight and their right neighbours past the
+    // last, which stay 0: the last picture pixel covers its columns whole, so they weigh 0.
+    std::array<uint32_t, display::frame_width_px + group_px + 1> colours_{};
 };
 
 // a_weight 64ths of a, the rest of b, byte by byte; count a whole number of group_px.
