@@ -57,6 +57,8 @@ bool machine_has_avx2() {
 avx2_row_converter::avx2_row_converter(const std::array<uint32_t, 16>& mapped,
                                        const std::vector<sample>& columns)
     : mapped_(mapped) {
+    // At a scale of at least 1 a group takes at least seven columns, short of the row's end.
+    groups_.reserve(columns.size() / 7 + 1);
     for (size_t column = 0; column < columns.size();) {
         column_group group{};
         group.column = static_cast<uint16_t>(column);
