@@ -5,9 +5,14 @@
 #   start_virtual_display 1280x1024x24 [XVFB_OPTION...] || exit 1
 #   export DISPLAY=":$display_number"      # ...; kill "$xvfb_pid" when done
 #
-# The server picks its display number itself (-displayfd): it takes the first number whose lock
-# file it can create, which no other server, of this script or any other, can hold at the same
-# time. So two callers never share a display, however close together they start.
+# The server picks its display number itself (-displayfd): it takes the first number whose
+# sockets it can make, and the abstract one (@/tmp/.X11-unix/XN) has one owner at a time, which
+# no other server, of this script or any other, can take from it. So two callers never share a
+# display, however close together they start.
+#
+# The server never resets (-noreset). By default an X server starts afresh when its last client
+# goes, and a client that connects during that, as a program that closes its display and opens
+# it again does, fails; the settings made with xset or xmodmap would go too.
 
 # How long a server may take to report its number, on a machine busy with other jobs.
 virtual_display_timeout_s=20
@@ -25,7 +30,7 @@ start_virtual_display() {
   mkfifo "$dir/number" || { rm -rf "$dir"; return 1; }
   # Opening the pipe waits for both ends; the server's end closes when it writes the number or
   # ends, so the read below returns either way.
-  Xvfb -displayfd 3 "$@" -screen 0 "$screen" -nolisten tcp \
+  Xvfb -displayfd 3 -noreset "$@" -screen 0 "$screen" -nolisten tcp \
     3>"$dir/number" </dev/null >/dev/null 2>"$dir/log" &
   xvfb_pid=$!
   display_number=

@@ -10,6 +10,7 @@
 [[maybe_unused]] static const bool start_time_recorded = (record_start_time(), true);
 
 int main(int argc, char** argv) {
+    open_standard_streams();
     install_signal_endings();
     const command_line options = parse_command_line(argc, argv);
     switch (options.asked) {

@@ -153,6 +153,21 @@ TEST_F(console_test, keys_typed_during_a_pause_reach_the_next_reads_in_order) {
     EXPECT_EQ(headless::pauses(), std::vector<uint32_t>{2000});
 }
 
+// The display hears what each wait is for, so that it can offer a way to answer it: a key read
+// waits for a key, each key of a typed line for a line, a pause for time.
+TEST_F(console_test, each_wait_tells_the_display_what_it_is_for) {
+    using display::waiting_for;
+    headless::type("y");
+    read_key();
+    headless::type("a\n");
+    char line[82];
+    read_line(line, sizeof line);
+    pause_ms(1000);
+    const std::vector<waiting_for> wanted = {waiting_for::key, waiting_for::line, waiting_for::line,
+                                             waiting_for::time};
+    EXPECT_EQ(headless::waits(), wanted);
+}
+
 TEST_F(console_test, closing_the_window_ends_the_program_with_status_1_at_any_wait) {
     headless::close_window();
     EXPECT_EQ(status_of([] { pause_ms(1000); }), 1);
@@ -197,15 +212,40 @@ TEST_F(console_test, a_key_without_a_character_is_not_stored) {
     EXPECT_STREQ(buffer, "Asia");
 }
 
-TEST_F(console_test, at_most_capacity_minus_one_characters_are_kept) {
-    const std::string typed = std::string(100, 'x') + "\n";
-    EXPECT_EQ(read_typed_line(typed.c_str()), std::string(81, 'x'));
-    start_fresh_run();
-    EXPECT_EQ(read_typed_line("abcdef\n", 4), "abc");
+// A line keeps what its echo shows and no more: the screen's edge or the buffer, whichever comes
+// first, refuses further characters, so that a Backspace always takes back a letter in sight.
+TEST_F(console_test, a_line_keeps_only_what_its_echo_shows) {
+    struct row {
+        const char* name;
+        int column;
+        size_t capacity;
+        std::string typed;
+        std::string kept;
+    };
+    const row rows[] = {
+        {"the edge stops an answer at 45", 36, 82, std::string(100, 'W'), std::string(45, 'W')},
+        {"from the first column at 80", 1, 82, std::string(100, 'W'), std::string(80, 'W')},
+        {"the buffer may stop it first", 36, 4, "abcdef", "abc"},
+        {"past the edge, Backspace takes back the last letter shown", 36, 82,
+         std::string(60, 'W') + "\bA", std::string(44, 'W') + "A"},
+    };
+    const int row_top = 23 * 16;
+    for (const row& r : rows) {
+        start_fresh_run();
+        headless::type(r.typed + "\n");
+        std::string buffer(r.capacity, '\x7f');
+        place_cursor(r.column, 24);
+        read_line(buffer.data(), r.capacity);
+        EXPECT_EQ(std::string(buffer.c_str()), r.kept) << r.name;
+        int cells_lit = 0;
+        for (int left = 0; left < 640; left += 8)
+            cells_lit += count_pixels(15, left, row_top, left + 7, row_top + 15) > 0 ? 1 : 0;
+        EXPECT_EQ(cells_lit, static_cast<int>(r.kept.size())) << r.name << ": letters echoed";
+    }
 }
 
 TEST_F(console_test, the_echo_stays_in_its_row_and_on_the_screen) {
-    // Column 36 leaves 45 cells; the rest of an 81-character line is kept but not echoed.
+    // Column 36 leaves 45 cells, and the line takes no more.
     read_typed_line((std::string(81, 'W') + "\n").c_str());
     const int row_top = 23 * 16;
     EXPECT_GT(count_pixels(15, 280, row_top, 639, row_top + 15), 0);
@@ -311,13 +351,13 @@ TEST_F(console_test, a_held_key_repeats_only_where_the_learner_sees_it) {
              headless::type("Europe\n");
          },
          "Asia"},
-        {"repeats stop at the screen's edge, presses go on",
+        {"at the screen's edge neither repeats nor presses are taken",
          [&edge] {
              headless::type(edge + "X");
              headless::hold(10);
              headless::type("YZ\n");
          },
-         edge + "XYZ"},
+         edge + "X"},
         {"a held key without a character gives nothing",
          [] {
              headless::type("Af");

@@ -106,9 +106,9 @@ int echo_pixels(const std::string& text) {
 
 } // namespace
 
-// However long the first answer is typed, at most 81 characters are kept and judged (wrong),
-// at most 45 are echoed, in the cells from column 36 to the screen's edge, and nothing spills
-// into the next question or past the 82-byte buffer.
+// However long the first answer is typed, at most 45 characters are kept, echoed and judged
+// (wrong): the cells from column 36 to the screen's edge. Nothing spills into the next question
+// or past the 82-byte buffer.
 TEST_F(fault_typing_test, answer_lines_from_empty_to_1000_characters) {
     const std::string asked = answer_names[seed_0_continents[0]];
     auto padded = [&asked](size_t length) {
@@ -118,15 +118,17 @@ TEST_F(fault_typing_test, answer_lines_from_empty_to_1000_characters) {
         const char* line;
         std::string typed, kept;
     };
+    // The answer's row has 45 cells left on the screen, and the line keeps no more than it shows.
+    constexpr int echo_columns = 45, echo_left_px = 280, echo_top_px = 368;
     const std::vector<row> rows = {
         {"empty", "", ""},
-        {"81 characters", padded(81), padded(81)},
-        {"82 characters", padded(82), padded(81)},
-        {"1,000 characters", padded(1000), padded(81)},
+        {"45 characters", padded(45), padded(echo_columns)},
+        {"81 characters", padded(81), padded(echo_columns)},
+        {"82 characters", padded(82), padded(echo_columns)},
+        {"1,000 characters", padded(1000), padded(echo_columns)},
         {"1,000 characters, two taken back and two more typed", padded(1000) + "\b\bab",
-         padded(79) + "ab"},
+         padded(echo_columns - 2) + "ab"},
     };
-    constexpr int echo_columns = 45, echo_left_px = 280, echo_top_px = 368;
     for (const row& r : rows) {
         SCOPED_TRACE(r.line);
         start_fresh_run();

@@ -17,7 +17,7 @@ std::vector<display::event> events_of_script(const std::vector<uint8_t>& bytes) 
     type_key_script(bytes.data(), bytes.size());
     std::vector<display::event> events;
     while (headless::pending_events() > 0)
-        events.push_back(display::wait_event(display::wait_forever));
+        events.push_back(display::wait_event(display::wait_forever, display::waiting_for::key));
     return events;
 }
 

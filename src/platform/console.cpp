@@ -40,17 +40,11 @@ void draw_cell(int x, int y, const uint8_t* glyph) {
 }
 
 // The next code, a held key's repeats included, once what has been drawn so far is shown.
-queued_code next_code() {
+queued_code next_code(waiting_for waiting) {
     present_if_changed();
     while (!key_waiting())
-        take_next_event(display::wait_forever, waiting_for::key);
+        take_next_event(display::wait_forever, waiting);
     return take_key();
-}
-
-// In a typed line a held key repeats while its echo shows: a character up to the screen's
-// edge, and Backspace. A held Enter gives its line once.
-bool takes_repeat(uint8_t code, bool echo_fits) {
-    return code == key_backspace || (code != key_enter && echo_fits);
 }
 
 } // namespace
@@ -58,7 +52,7 @@ bool takes_repeat(uint8_t code, bool echo_fits) {
 // A prompt is answered by a press: a held key's repeats pass by.
 int read_key() {
     for (;;) {
-        const queued_code next = next_code();
+        const queued_code next = next_code(waiting_for::key);
         if (!next.repeat)
             return next.code;
     }
@@ -73,29 +67,30 @@ void read_line(char* buffer, size_t capacity) {
     const int x0 = (cursor().column - 1) * cell_width_px;
     const int y = (cursor().row - 1) * cell_height_px;
     size_t length = 0;
-    // Only cells that lie wholly on the screen are echoed: the echo never wraps.
+    // A character is taken only when its cell lies wholly on the screen: the echo never wraps,
+    // and every character kept is seen, so each Backspace visibly takes one back.
     auto cell_x = [&](size_t index) { return x0 + static_cast<int>(index) * cell_width_px; };
     auto cell_fits = [&](size_t index) {
         return cell_x(index) >= 0 && cell_x(index) + cell_width_px <= screen_width_px;
     };
     for (;;) {
-        const queued_code next = next_code();
+        const queued_code next = next_code(waiting_for::line);
         const uint8_t code = next.code;
-        if (next.repeat && !takes_repeat(code, cell_fits(length)))
+        // A held Enter gives its line once.
+        if (next.repeat && code == key_enter)
             continue;
         if (code == key_enter)
             break;
         if (code == 0) {
-            next_code(); // the scan code of a key without a character
+            next_code(waiting_for::line); // the scan code of a key without a character
         } else if (code == key_backspace) {
             if (length == 0)
                 continue;
             --length;
-            if (cell_fits(length))
-                draw_cell(cell_x(length), y, nullptr);
-        } else if (const uint8_t* glyph = echo_glyph(code); glyph && length + 1 < capacity) {
-            if (cell_fits(length))
-                draw_cell(cell_x(length), y, glyph);
+            draw_cell(cell_x(length), y, nullptr);
+        } else if (const uint8_t* glyph = echo_glyph(code);
+                   glyph && length + 1 < capacity && cell_fits(length)) {
+            draw_cell(cell_x(length), y, glyph);
             buffer[length++] = static_cast<char>(code);
         }
     }

@@ -116,11 +116,17 @@ void release();
 // show the frame again (on expose or a full-screen switch) without being asked.
 void present(const uint8_t* indices, const std::array<rgb, 16>& colours);
 
+// What the program waits for: a pause to pass, a single key (a prompt, a question answered by
+// one key), or a line typed with echo. Events come the same way whatever it is; a backend may
+// use it to offer the learner a way of answering that suits it, as a keyboard on the screen
+// for a line.
+enum class waiting_for : uint8_t { time, key, line };
+
 // Waits until an event arrives or the clock reaches deadline_ms, whichever is first. Must block,
 // never spin. Window housekeeping (expose, resize, full-screen switch) is handled inside and
 // is never reported. Events come in the order the user typed them; none is dropped by an open,
 // a full-screen switch or a resize.
-event wait_event(uint64_t deadline_ms);
+event wait_event(uint64_t deadline_ms, waiting_for waiting);
 
 // Shows the words of an error that ends the program, one line without its newline, to a user
 // who may have no terminal to read them on, as after a start from the desktop's menu. The

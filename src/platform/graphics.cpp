@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/display.h"
@@ -17,9 +18,17 @@ static_assert(screen_width_px == display::frame_width_px &&
 
 namespace {
 
+// Why the last start of graphics failed; empty when none failed since they were last closed.
+// Closing only empties it, which never allocates: graphics close also when memory has run out.
 std::string& last_start_error() {
-    static std::string reason = "graphics not initialized";
+    static std::string reason;
     return reason;
+}
+
+// One memset: a byte loop, which std::array::fill becomes here, costs a web page's first visit
+// a millisecond or more in the browser's baseline compiler (docs/performance.md).
+void clear_pixels(screen_state& state) {
+    std::memset(state.pixels.data(), 0, state.pixels.size());
 }
 
 } // namespace
@@ -32,7 +41,9 @@ graphics_settings& settings() {
 void require_graphics() {
     if (screen().graphics_on)
         return;
-    const std::string message = "graphics error: " + last_start_error();
+    const std::string& reason = last_start_error();
+    const std::string message =
+        "graphics error: " + (reason.empty() ? std::string("graphics not initialized") : reason);
     std::fprintf(stderr, "%s\n", message.c_str());
     show_ending_message(message.c_str());
     end_program(255);
@@ -55,7 +66,7 @@ void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
     settings() = graphics_settings{};
     forget_small_font();
     screen_state& state = screen();
-    state.pixels.fill(0);
+    clear_pixels(state);
     state.palette = default_palette;
     state.graphics_on = true;
     state.changed = true;
@@ -63,12 +74,12 @@ void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
 
 void closegraph() {
     screen().graphics_on = false;
-    last_start_error() = "graphics not initialized";
+    last_start_error().clear();
 }
 
 void clearviewport() {
     require_graphics();
-    screen().pixels.fill(0);
+    clear_pixels(screen());
     screen().changed = true;
 }
 

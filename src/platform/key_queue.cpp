@@ -34,20 +34,20 @@ void push(const key_codes& key, bool repeat) {
 }
 
 // A signal during the wait ends the program as closing the window does.
-display::event wait_for_window(uint64_t deadline_ms) {
-    const signal_ending_wait waiting;
-    return display::wait_event(deadline_ms);
+display::event wait_for_window(uint64_t deadline_ms, waiting_for waiting) {
+    const signal_ending_wait signal_ends_it;
+    return display::wait_event(deadline_ms, waiting);
 }
 
 } // namespace
 
 void take_next_event(uint64_t deadline_ms, waiting_for waiting) {
-    const display::event event = wait_for_window(deadline_ms);
+    const display::event event = wait_for_window(deadline_ms, waiting);
     if (event.type == display::event::kind::close) {
         closegraph();
         end_program(1);
     }
-    if (event.repeat && (waiting != waiting_for::key || key_waiting()))
+    if (event.repeat && (waiting == waiting_for::time || key_waiting()))
         return;
     push(codes_for_event(event), event.repeat);
 }

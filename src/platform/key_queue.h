@@ -5,16 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/display.h"
+
 // Codes beyond this many typed ahead are refused.
 inline constexpr size_t key_queue_capacity = 1024;
 
-// What the program waits for when it takes in an event.
-enum class waiting_for : uint8_t { key, time };
+// What the program waits for when it takes in an event, as the display hears of it.
+using waiting_for = display::waiting_for;
 
 // Waits for the display's next event, or until deadline_ms, and takes it in: its key codes go
 // to the queue (a full queue refuses further codes), a close request leaves graphics and ends
-// the program with status 1. A held key's repeat is taken only by a wait for a key with nothing
-// queued, so repeats never pile up ahead of the lesson and pass by during a pause.
+// the program with status 1. A held key's repeat is taken only by a wait for a key or a line
+// with nothing queued, so repeats never pile up ahead of the lesson and pass by during a pause.
 void take_next_event(uint64_t deadline_ms, waiting_for waiting);
 
 // A queued code, and whether a held key's repeat typed it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -39,6 +40,14 @@ bool is_ignored(int signal_number) {
 
 void end_program(int status) {
     throw program_end{status};
+}
+
+void open_standard_streams() {
+    // open takes the lowest free descriptor: the closed stream's own, as those below it are
+    // open by then. Without /dev/null the stream stays closed; there is nothing better to do.
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream)
+        if (fcntl(stream, F_GETFD) == -1)
+            open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
 }
 
 void install_signal_endings() {

@@ -19,6 +19,12 @@ void show_ending_message(const char* words) noexcept;
 // The status of a run that found no memory for what it needed.
 inline constexpr int out_of_memory_status = 12;
 
+// Opens each of the standard input, output and error that is closed on /dev/null, so that the
+// descriptors the program opens later (the display's connection, the map) never become one of
+// them: a line for a closed stream is then dropped, never written into the display's
+// connection. Called first in main, before anything opens a descriptor.
+void open_standard_streams();
+
 // From here on SIGTERM, SIGINT and SIGHUP end the program at once wherever it is: with status 1
 // during a wait for the window's events, as closing the window does, and elsewhere by the
 // signal itself (the shell reports 128 + its number), after putting back terminal modes

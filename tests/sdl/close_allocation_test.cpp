@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display.h"
+#include "sdl/unseen_display.h"
 #include "support/allocation_watch.h"
 
 // Out of memory, the program gives the window up before it reads the terminal: that may not
@@ -11,7 +12,7 @@
 namespace {
 
 TEST(sdl_close, giving_the_window_up_allocates_nothing) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    use_unseen_display();
     std::string reason;
     ASSERT_TRUE(display::open(reason)) << reason;
     allocation_watch& watch = watched_allocations();

@@ -3,7 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
+
+std::vector<char32_t> decode_utf8(std::string_view text) {
+    std::vector<char32_t> code_points;
+    while (const auto code_point = take_code_point(text))
+        code_points.push_back(*code_point);
+    return code_points;
+}
 
 struct utf8_case {
     const char* text;

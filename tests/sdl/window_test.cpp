@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "platform/sdl/sdl_display.h"
 #include "scaled_picture.h"
+#include "sdl/unseen_display.h"
 
 // The real backend under SDL's offscreen driver: SDL events in, key codes out of the console,
 // and the window surface read back.
@@ -18,7 +19,7 @@ namespace {
 class sdl_window : public testing::Test {
   protected:
     void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        use_unseen_display();
         discard_keys();
         std::string reason;
         ASSERT_TRUE(display::open(reason)) << reason;
@@ -229,7 +230,8 @@ TEST_F(sdl_window, frame_fills_the_window_crisp_and_is_redrawn_after_a_resize) {
         if (r.width_px > 0) {
             SDL_SetWindowFullscreen(window, 0);
             SDL_SetWindowSize(window, r.width_px, r.height_px);
-            EXPECT_EQ(display::wait_event(display::now_ms()).type, display::event::kind::timeout);
+            EXPECT_EQ(display::wait_event(display::now_ms(), display::waiting_for::time).type,
+                      display::event::kind::timeout);
         }
         expect_scaled_picture(SDL_GetWindowSurface(window), frame, r.expected, 5);
     }

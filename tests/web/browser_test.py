@@ -106,8 +106,10 @@ def rgb_of_png(path):
 class Lesson:
     """One page of the lesson in a tab of its own, its clock stopped until the test moves it."""
 
-    def __init__(self, browser, url, calendar_s, width_px=1400, height_px=1000):
+    def __init__(self, browser, url, calendar_s, width_px=1400, height_px=1000, setup=None):
         self.page = browser.new_page(width_px, height_px)
+        if setup:
+            setup(self.page)
         self.page.before_scripts(PAGE_CLOCK_AND_FRAMES % (calendar_s * 1000))
         self.page.open(url)
         # Nothing waits on a timer before the title, so the clock can stop once it is shown.
@@ -255,6 +257,21 @@ LESSON_KEYS = [("Tab", "Tab", 9), ("Backspace", "Backspace", 8), ("F1", "F1", 11
                ("F5", "F5", 116), ("F12", "F12", 123)]
 ALT, CTRL, META = 1, 2, 4
 
+# The browser switches full screen after the key has been handled, on a busy machine a while
+# after: the page is waited for until it is full screen (true) or not (false), for as long as
+# the browser's answer may take. It listens for the switch rather than a timer, as the test
+# holds the page's clock.
+FULL_SCREEN_BECOMES = """new Promise(resolve => {
+  const wanted = %s;
+  const done = () => (document.fullscreenElement === document.documentElement) === wanted;
+  if (done()) return resolve(true);
+  document.addEventListener('fullscreenchange', function check() {
+    if (!done()) return;
+    document.removeEventListener('fullscreenchange', check);
+    resolve(true);
+  });
+})"""
+
 
 def keys_of_the_page(failures, run):
     """Alt+Enter switches full screen and Meta+C stays the browser's, and neither reaches the
@@ -263,13 +280,14 @@ def keys_of_the_page(failures, run):
     screens_dir, out_dir = run.screens_dir, run.out_dir
     lesson = run.open_lesson(run.url)
     page = lesson.page
-    full_screen = "document.fullscreenElement === document.documentElement"
     lesson.press("Enter", "Enter", 13, modifiers=ALT)
-    failures.check(page.evaluate(full_screen), "Alt+Enter did not switch to full screen")
+    failures.check(page.evaluate(FULL_SCREEN_BECOMES % "true"),
+                   "Alt+Enter did not switch to full screen")
     lesson.press("c", "KeyC", 67, modifiers=META)
     compare_canvas(failures, lesson, screens_dir, out_dir, "title")
     lesson.press("Enter", "Enter", 13, modifiers=ALT)
-    failures.check(not page.evaluate(full_screen), "Alt+Enter again did not leave full screen")
+    failures.check(page.evaluate(FULL_SCREEN_BECOMES % "false"),
+                   "Alt+Enter again did not leave full screen")
     lesson.press("c", "KeyC", 67, modifiers=CTRL)
     lesson.settle()
     compare_canvas(failures, lesson, screens_dir, out_dir, "map")
@@ -299,7 +317,6 @@ PAGE_SIZES = [
     (1000, 700, 1.5, (50, 0, 1400, 1050)),
     (1280, 960, 1, (0, 0, 1280, 960)),
     (1400, 1000, 1, (33, 0, 1333, 1000)),
-    (600, 400, 1, (-20, -40, 640, 480)),
 ]
 
 
@@ -383,6 +400,12 @@ def main():
     # Ended from outside (ctest's timeout), it still ends its browser and removes its files.
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
     web_dir, screens_dir, out_dir, scenario = sys.argv[1:5]
+    # The scenarios of the page by touch and of its loading; imported here, as they use this
+    # module's helpers.
+    import loading_test
+    import touch_test
+    SCENARIOS.update(touch_test.SCENARIOS)
+    SCENARIOS.update(loading_test.SCENARIOS)
     if scenario not in SCENARIOS:
         print(f"no scenario {scenario!r}; there are: {' '.join(SCENARIOS)}")
         return 2

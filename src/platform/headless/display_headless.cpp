@@ -20,6 +20,7 @@ struct backend_state {
     bool fail_open = false;
     unsigned frames = 0;
     std::vector<uint32_t> pauses;
+    std::vector<display::waiting_for> waits;
     std::function<void()> key_wait_observer;
     std::function<void(uint32_t)> pause_observer;
     std::vector<std::string> errors_shown;
@@ -70,8 +71,9 @@ void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
 // Scripted keys are typed ahead: they wait for the next key read, so a pause only moves the
 // clock. A scripted close comes at the next wait of any kind, as a click on the close button
 // would.
-event wait_event(uint64_t deadline_ms) {
+event wait_event(uint64_t deadline_ms, waiting_for waiting) {
     backend_state& s = state();
+    s.waits.push_back(waiting);
     const bool close_next = !s.script.empty() && s.script.front().type == event::kind::close;
     if (deadline_ms != wait_forever && !close_next) {
         const auto duration_ms = static_cast<uint32_t>(deadline_ms - s.now_ms);
@@ -175,6 +177,10 @@ void on_pause(std::function<void(uint32_t)> observer) {
 
 const std::vector<uint32_t>& pauses() {
     return state().pauses;
+}
+
+const std::vector<display::waiting_for>& waits() {
+    return state().waits;
 }
 
 unsigned frames_presented() {

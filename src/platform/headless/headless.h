@@ -56,6 +56,9 @@ void on_pause(std::function<void(uint32_t duration_ms)> observer);
 // Every pause the program made, in order, in milliseconds.
 const std::vector<uint32_t>& pauses();
 
+// What the program waited for at each wait, in order.
+const std::vector<display::waiting_for>& waits();
+
 // Number of frames presented so far.
 unsigned frames_presented();
 

@@ -3,7 +3,9 @@
 #include <climits>
 #include <optional>
 
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/key_table.h"
+#include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/utf8.h"
 
@@ -51,11 +53,21 @@ std::optional<display::event> take_in_window_event(const SDL_WindowEvent& window
 }
 
 void queue_text(const char* utf8, bool repeat) {
-    for (char32_t code_point : decode_utf8(utf8)) {
-        display::event event = event_of(display::event::kind::text, repeat);
-        event.code_point = code_point;
-        typing().pending.push_back(event);
-    }
+    sdl_typing& typed = typing();
+    SDL_strlcpy(typed.text, utf8, sizeof typed.text);
+    typed.untaken = typed.text;
+    typed.repeat = repeat;
+}
+
+// The next character of the text typed last, if any is left.
+std::optional<display::event> take_typed_character() {
+    sdl_typing& typed = typing();
+    const auto code_point = take_code_point(typed.untaken);
+    if (!code_point)
+        return std::nullopt;
+    display::event event = event_of(display::event::kind::text, typed.repeat);
+    event.code_point = *code_point;
+    return event;
 }
 
 // The text that a key typed, when it is the next event: SDL queues it right behind the key's
@@ -87,7 +99,7 @@ std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key) {
     const bool repeat = key.repeat != 0;
     if (is_full_screen_switch(key.keysym)) {
         if (!repeat)
-            toggle_full_screen();
+            typing().full_screen_switch_asked = !typing().full_screen_switch_asked;
         return std::nullopt;
     }
     const display::modifiers held = modifiers_of(key.keysym.mod);
@@ -110,11 +122,15 @@ std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key) {
 std::optional<display::event> take_in(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
+        end_if_display_lost();
         return close_event();
     case SDL_WINDOWEVENT:
         return take_in_window_event(event.window);
     case SDL_KEYDOWN:
         return take_in_key(event.key);
+    case SDL_SYSWMEVENT:
+        take_in_system_event(*event.syswm.msg, sdl_state().window);
+        break;
     case SDL_TEXTINPUT:
         queue_text(event.text.text, false); // a held key's text was taken with its key
         break;
@@ -128,10 +144,23 @@ std::optional<display::event> take_in(const SDL_Event& event) {
 bool next_sdl_event(SDL_Event& event, uint64_t deadline_ms) {
     if (deadline_ms == display::wait_forever)
         return SDL_WaitEvent(&event) == 1;
-    const uint64_t now_ms = SDL_GetTicks64();
-    const uint64_t left_ms = deadline_ms > now_ms ? deadline_ms - now_ms : 0;
+    const uint64_t clock_ms = display::now_ms();
+    const uint64_t left_ms = deadline_ms > clock_ms ? deadline_ms - clock_ms : 0;
     return SDL_WaitEventTimeout(&event, static_cast<int>(std::min<uint64_t>(left_ms, INT_MAX))) ==
            1;
+}
+
+// A switch asked for is made once SDL has nothing more queued: each one waits on the X server
+// (up to a tenth of a second without a window manager), and a burst of Alt+Enter then costs
+// one switch, or none, instead of a backlog in which the keys typed after it wait.
+void switch_full_screen_when_idle() {
+    if (!typing().full_screen_switch_asked)
+        return;
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        return;
+    typing().full_screen_switch_asked = false;
+    toggle_full_screen();
 }
 
 } // namespace
@@ -143,8 +172,9 @@ void ignore_unused_events() {
 
 namespace {
 
-// Made at start-up, not at its first use: release must not allocate, and may come first.
-sdl_typing typed_ahead;
+// Made before main by the compiler, not at its first use: nothing runs before main, and
+// release, which may come first, must not allocate.
+constinit sdl_typing typed_ahead;
 
 } // namespace
 
@@ -154,25 +184,27 @@ sdl_typing& typing() {
 
 namespace display {
 
-event wait_event(uint64_t deadline_ms) {
-    std::deque<event>& pending = typing().pending;
+// A window has the keyboard at hand, whatever the program waits for.
+event wait_event(uint64_t deadline_ms, waiting_for /*waiting*/) {
     for (;;) {
-        if (!pending.empty()) {
-            const event next = pending.front();
-            pending.pop_front();
-            return next;
-        }
+        switch_full_screen_when_idle();
+        if (const auto character = take_typed_character())
+            return *character;
         SDL_Event sdl_event;
         if (!next_sdl_event(sdl_event, deadline_ms)) {
             // An endless wait only fails when SDL has lost the window.
-            if (deadline_ms == wait_forever)
+            if (deadline_ms == wait_forever) {
+                end_if_display_lost();
                 return close_event();
-            if (SDL_GetTicks64() >= deadline_ms)
+            }
+            if (now_ms() >= deadline_ms)
                 return {};
             continue;
         }
-        if (const auto taken = take_in(sdl_event))
+        if (const auto taken = take_in(sdl_event)) {
+            switch_full_screen_when_idle();
             return *taken;
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <string_view>
 
 #include "platform/display.h"
 
@@ -20,10 +20,15 @@ struct sdl_display {
     std::array<display::rgb, 16> colours{};
 };
 
-// What the user typed, kept apart from the window so that it outlives a close and an open.
+// What the user typed, kept apart from the window so that it outlives a close and an open. It
+// is held in place: nothing in the window's waits allocates, and nothing before main.
 struct sdl_typing {
-    // The characters of one typed text, handed out one per wait.
-    std::deque<display::event> pending;
+    // The rest of one typed text, whose characters are handed out one per wait.
+    char text[SDL_TEXTINPUTEVENT_TEXT_SIZE] = "";
+    std::string_view untaken;
+    bool repeat = false;
+    // Alt+Enter typed an odd number of times since the last switch: a switch waits to be made.
+    bool full_screen_switch_asked = false;
 };
 
 sdl_display& sdl_state();
@@ -35,7 +40,7 @@ display::scaling chosen_scaling();
 // Draws the kept frame into the window's surface again and shows it.
 void show_kept_frame();
 
-// Alt+Enter: full screen to a window and back.
+// Full screen to a window and back, as Alt+Enter asks.
 void toggle_full_screen();
 
 // Stops SDL from queuing events the lesson has no use for, so they never wake a wait.

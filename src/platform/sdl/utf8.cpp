@@ -51,16 +51,13 @@ std::optional<std::pair<char32_t, size_t>> decode_at(std::string_view text, size
 
 } // namespace
 
-std::vector<char32_t> decode_utf8(std::string_view text) {
-    std::vector<char32_t> code_points;
-    size_t at = 0;
-    while (at < text.size()) {
-        if (const auto decoded = decode_at(text, at)) {
-            code_points.push_back(decoded->first);
-            at += decoded->second;
-        } else {
-            ++at;
+std::optional<char32_t> take_code_point(std::string_view& text) {
+    while (!text.empty()) {
+        if (const auto decoded = decode_at(text, 0)) {
+            text.remove_prefix(decoded->second);
+            return decoded->first;
         }
+        text.remove_prefix(1);
     }
-    return code_points;
+    return std::nullopt;
 }

@@ -2,9 +2,11 @@
 #pragma once
 // Decoding the UTF-8 text that SDL reports for typed characters.
 
+#include <optional>
 #include <string_view>
-#include <vector>
 
-// The code points of text. A malformed byte (a stray continuation, an overlong form, a
-// surrogate, a value past U+10FFFF or a cut-off sequence) is skipped on its own.
-std::vector<char32_t> decode_utf8(std::string_view text);
+// Takes the first code point off the front of text, or nothing once text is used up. A
+// malformed byte (a stray continuation, an overlong form, a surrogate, a value past U+10FFFF or
+// a cut-off sequence) is skipped on its own. Allocates nothing: it runs inside the window's
+// waits, also when memory has run out.
+std::optional<char32_t> take_code_point(std::string_view& text);

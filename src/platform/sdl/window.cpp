@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <optional>
 #include <string>
 
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/frame_drawing.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/sdl_display.h"
@@ -18,30 +20,39 @@ SDL_Point windowed_size_px() {
     return {display::frame_width_px * scale, display::frame_height_px * scale};
 }
 
-// With no display to reach, SDL falls back to drivers that draw into memory; the program would
-// then wait for keys nobody can type. They count only when asked for by name, as the tests do.
-bool is_display_missing() {
+// SDL's reason for its last failure; SDL gives none when it had no memory to record it.
+std::string sdl_failure() {
+    const char* reason = SDL_GetError();
+    return reason && *reason ? reason : "SDL gave no reason";
+}
+
+// SDL's video drivers that draw into memory only: the program would wait there for keys that
+// nobody can type. With no display to reach, SDL falls back to them by itself; a user's
+// environment may also name them. Only the tests want them, and say so.
+std::optional<std::string> unseen_display_fault() {
     const char* driver = SDL_GetCurrentVideoDriver();
+    const bool in_memory =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (!in_memory)
+        return std::nullopt;
+    const char* unseen_wanted = SDL_getenv("CONTINENTS_UNSEEN_DISPLAY");
+    if (unseen_wanted && SDL_strcmp(unseen_wanted, "1") == 0)
+        return std::nullopt;
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const bool in_memory = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
-    return in_memory && (!requested || SDL_strcasecmp(driver, requested) != 0);
+    if (!requested || SDL_strcasecmp(driver, requested) != 0)
+        return "no display found";
+    return std::string("the display of SDL's \"") + driver + "\" driver cannot be seen";
 }
 
 bool is_full_screen(SDL_Window* window) {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-SDL_Rect display_bounds(SDL_Window* window) {
-    SDL_Rect bounds{0, 0, display::frame_width_px, display::frame_height_px};
-    SDL_GetDisplayBounds(window ? SDL_GetWindowDisplayIndex(window) : 0, &bounds);
-    return bounds;
-}
-
 // Without a window manager nobody moves a window to full screen or back: SDL only marks it so.
 // The window is therefore placed over the whole display before it goes full screen, and back to
 // its windowed size, centred, after; a window manager does the same itself.
 void enter_full_screen(SDL_Window* window) {
-    const SDL_Rect bounds = display_bounds(window);
+    const SDL_Rect bounds = desktop_bounds(window);
     SDL_GetWindowSize(window, &sdl_state().windowed_size_px.x, &sdl_state().windowed_size_px.y);
     SDL_SetWindowPosition(window, bounds.x, bounds.y);
     SDL_SetWindowSize(window, bounds.w, bounds.h);
@@ -86,7 +97,7 @@ display::scaling& scaling_rule() {
 // Full screen covers the display from its corner, also where no window manager makes it.
 SDL_Window* create_window() {
     if (opening_mode() == display::window_mode::full_screen) {
-        const SDL_Rect bounds = display_bounds(nullptr);
+        const SDL_Rect bounds = desktop_bounds(nullptr);
         return SDL_CreateWindow("Continents", bounds.x, bounds.y, bounds.w, bounds.h,
                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
     }
@@ -101,7 +112,7 @@ bool has_drawable_surface(SDL_Window* window, std::string& reason) {
     if (surface && can_draw_frame(surface->format))
         return true;
     reason = std::string("the picture cannot be shown on this display (") +
-             (surface ? SDL_GetPixelFormatName(surface->format->format) : SDL_GetError()) + ")";
+             (surface ? SDL_GetPixelFormatName(surface->format->format) : sdl_failure()) + ")";
     return false;
 }
 
@@ -114,11 +125,11 @@ void stop_video() {
 // SDL with its video started; false with the reason when there is no display to reach.
 bool start_video(std::string& reason) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        reason = SDL_GetError();
+        reason = sdl_failure();
         return false;
     }
-    if (is_display_missing()) {
-        reason = "no display found";
+    if (const auto fault = unseen_display_fault()) {
+        reason = *fault;
         stop_video();
         return false;
     }
@@ -138,7 +149,7 @@ SDL_Window* open_window_that_shows(std::string& reason) {
             return nullptr;
         SDL_Window* window = create_window();
         if (!window) {
-            reason = SDL_GetError();
+            reason = sdl_failure();
             stop_video();
             return nullptr;
         }
@@ -168,6 +179,10 @@ void toggle_full_screen() {
     else
         enter_full_screen(window);
     show_pointer_only_in_window(window);
+    // With no window manager the keyboard may stay with the window as it was before the switch:
+    // it is given to the window as it is now.
+    if (is_unmanaged_x_desktop(window))
+        SDL_SetWindowInputFocus(window);
     show_kept_frame();
 }
 
@@ -203,6 +218,7 @@ bool open(std::string& reason) {
     set_window_icon(window);
     show_pointer_only_in_window(window);
     ignore_unused_events();
+    hear_desktop_size_changes(window);
     SDL_StartTextInput();
     sdl_state() = sdl_display{};
     sdl_state().window = window;
@@ -222,7 +238,8 @@ void release() {
     // Without allocating: the terminal is read also when memory has run out. The next open
     // starts the state afresh.
     state.window = nullptr;
-    typing().pending.clear();
+    typing().untaken = {};
+    typing().full_screen_switch_asked = false;
     stop_video();
 }
 

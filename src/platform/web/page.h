@@ -32,6 +32,9 @@ int page_keys_waiting();
 // Takes the oldest key typed into *key. Only when page_keys_waiting().
 void page_take_key(page_key* key);
 
+// What the program waits for now: a display::waiting_for, 0 time, 1 key, 2 line.
+void page_waiting_for(int waiting);
+
 // Blocks the program (through ASYNCIFY) until a key is typed or performance.now() reaches
 // deadline_ms; an infinite deadline waits for a key alone. No polling: a key handler or one
 // timer wakes it.

@@ -11,7 +11,11 @@ mergeInto(LibraryManager.library, {
     keys: [],
     // Ends the wait in progress, if any.
     wake: null,
+    // What the program waits for: 'time', 'key' or 'line', as page_waiting_for last said.
+    waiting_for: 'time',
     watching_for_end: false,
+    // The ImageData that page_present puts every frame on the canvas with.
+    frame: null,
     // The page's data files by name, as Uint8Arrays: filled by page_data_library.js, if linked,
     // before main starts.
     files: {},
@@ -51,9 +55,21 @@ mergeInto(LibraryManager.library, {
     return key;
   },
 
-  // Held keys repeat, as on a PC keyboard; a held Alt+Enter switches only once.
-  $page_key_down__deps: ['$page', '$page_key_of', '$page_toggle_full_screen'],
+  // A key for the lesson, from the keyboard or from the page's touch input (touch_library.js).
+  $page_push_key__deps: ['$page'],
+  $page_push_key: function(key) {
+    page.keys.push(key);
+    if (page.wake)
+      page.wake();
+  },
+
+  // Held keys repeat, as on a PC keyboard; a held Alt+Enter switches only once. A keydown of a
+  // system's on-screen keyboard or of an input method (keyCode 229) comes with its text as
+  // input to the hidden field instead (touch_library.js).
+  $page_key_down__deps: ['$page_key_of', '$page_push_key', '$page_toggle_full_screen'],
   $page_key_down: function(event) {
+    if (event['isComposing'] || event.keyCode === 229)
+      return;
     if (event.key === 'Enter' && event.altKey) {
       event.preventDefault();
       if (!event.repeat)
@@ -64,9 +80,7 @@ mergeInto(LibraryManager.library, {
     if (key === null)
       return;
     event.preventDefault();
-    page.keys.push(key);
-    if (page.wake)
-      page.wake();
+    page_push_key(key);
   },
 
   // When main returns after a wait, its status reaches the promise of Asyncify.whenDone and not
@@ -84,7 +98,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  page_open__deps: ['$page', '$page_key_down'],
+  page_open__deps: ['$page', '$page_key_down', '$touch_open'],
   page_open: function(key_names) {
     if (page.context)
       return 1;
@@ -98,13 +112,19 @@ mergeInto(LibraryManager.library, {
       return [name, index];
     }));
     canvas.addEventListener('keydown', page_key_down);
+    touch_open(canvas);
     return 1;
   },
 
   page_present__deps: ['$page'],
+  // One ImageData for every frame, the frame copied into it: an ImageData made for each frame
+  // counts its 1.2 MB against the page's memory, and soon brings a garbage collection, which on
+  // a slow device takes longer than a frame (docs/performance.md).
   page_present: function(rgba) {
-    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
-    page.context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
+    if (!page.frame)
+      page.frame = new ImageData(640, 480);
+    page.frame.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+    page.context.putImageData(page.frame, 0, 0);
     Module['show_picture']();
   },
 
@@ -120,6 +140,15 @@ mergeInto(LibraryManager.library, {
     HEAP32[into >> 2] = key.kind;
     HEAP32[(into >> 2) + 1] = key.value;
     HEAPU8.set([key.shift, key.ctrl, key.alt, key.repeat], into + 8);
+  },
+
+  page_waiting_for__deps: ['$page', '$touch_waiting_changed'],
+  page_waiting_for: function(waiting) {
+    var now = ['time', 'key', 'line'][waiting];
+    if (now !== page.waiting_for) {
+      page.waiting_for = now;
+      touch_waiting_changed();
+    }
   },
 
   page_wait__deps: ['$page', '$page_watch_for_end'],
