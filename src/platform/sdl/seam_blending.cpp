@@ -114,24 +114,36 @@ void blend_rows(const pixel* a, const pixel* b, int a_weight, size_t count,
         into[i] = static_cast<pixel>(blend_pixels(a[i], b[i], a_weight, format));
 }
 
-// Each picture row is converted once, into one of two rows kept aside; a surface row is a copy
-// of one of them or a blend of two neighbours. The kept rows have room for the AVX2
-// conversion's stores past their end.
+// Each picture row is converted once, into the one of two rows kept aside that was used less
+// recently; a surface row is a copy of one of them or a blend of two neighbours. A picture row
+// the same as the one before it (the sea, the title's bands: half the lesson map's rows) is
+// not converted again. The kept rows have room for the AVX2 conversion's stores past their end.
 template <typename pixel, typename row_conversion, typename row_blend>
 void draw_rows(SDL_Surface* surface, const uint8_t* indices, letterbox box,
                const row_conversion& convert, const row_blend& blend) {
     const std::vector<sample> rows = plan_axis(display::frame_height_px, box.height_px);
     const auto width = static_cast<size_t>(box.width_px);
     const size_t kept_width = width + avx2_row_converter::group_px;
-    std::vector<pixel> kept(2 * kept_width);
-    int kept_rows[2] = {-1, -1};
+    std::vector<pixel> kept_pixels(2 * kept_width);
+    struct kept_row {
+        const uint8_t* source;
+        pixel* pixels;
+    };
+    kept_row kept[2] = {{nullptr, kept_pixels.data()}, {nullptr, kept_pixels.data() + kept_width}};
+    size_t last_used = 0;
+    // Rows are asked for in order, so the row before is the one last used.
     auto converted = [&](int picture_y) {
-        pixel* row = kept.data() + (picture_y & 1) * kept_width;
-        if (kept_rows[picture_y & 1] != picture_y) {
-            convert(indices + picture_y * display::frame_width_px, row);
-            kept_rows[picture_y & 1] = picture_y;
+        const uint8_t* source = indices + picture_y * display::frame_width_px;
+        if (kept[1 - last_used].source == source)
+            last_used = 1 - last_used;
+        else if (kept[last_used].source != source &&
+                 (kept[last_used].source == nullptr ||
+                  std::memcmp(kept[last_used].source, source, display::frame_width_px) != 0)) {
+            last_used = 1 - last_used;
+            convert(source, kept[last_used].pixels);
         }
-        return row;
+        kept[last_used].source = source;
+        return kept[last_used].pixels;
     };
     auto* surface_bytes = static_cast<uint8_t*>(surface->pixels);
     for (int y = 0; y < box.height_px; ++y) {
