@@ -2,7 +2,7 @@
 #pragma once
 // The fill's row work eight surface pixels to an instruction, on machines with AVX2, for
 // surfaces whose channels are whole bytes. It gives the same pixels as the table of blended
-// pairs (docs/performance.md#the-fills-conversion).
+// pairs (docs/performance.md, "The fill's conversion").
 
 #include <array>
 #include <cstdint>
