@@ -123,7 +123,7 @@ void draw_rows(SDL_Surface* surface, const uint8_t* indices, letterbox box,
                const row_conversion& convert, const row_blend& blend) {
     const std::vector<sample> rows = plan_axis(display::frame_height_px, box.height_px);
     const auto width = static_cast<size_t>(box.width_px);
-    const size_t kept_width = width + avx2_row_converter::group_px;
+    const size_t kept_width = width + avx2_group_px;
     std::vector<pixel> kept_pixels(2 * kept_width);
     struct kept_row {
         const uint8_t* source;
@@ -179,7 +179,7 @@ void draw_with_avx2(SDL_Surface* surface, const uint8_t* indices, const mapped_c
         [&](const uint8_t* source, uint32_t* into) { converter.convert(source, into); },
         [&](const uint32_t* a, const uint32_t* b, int a_weight, size_t count, uint32_t* into) {
             // The surface row ends where it ends: its last pixels, short of a group, one by one.
-            const size_t grouped = count / 8 * 8;
+            const size_t grouped = count / avx2_group_px * avx2_group_px;
             blend_rows_avx2(a, b, a_weight, grouped, into);
             blend_rows(a + grouped, b + grouped, a_weight, count - grouped, surface->format,
                        into + grouped);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/sdl/seam_rows_avx2.h"
 
-#include <algorithm>
-
 #include "platform/display.h"
 #if SEAM_ROWS_WITH_AVX2
 #include <immintrin.h>
@@ -20,6 +18,7 @@ weight_place place_of(size_t k) {
 }
 
 // Each channel's a × w + b × (64 − w) + 32, over 64: pmulhrsw by 512 is (x + 32) >> 6.
+static_assert(whole_weight == 64, "blend_bytes divides by 64");
 __attribute__((target("avx2"))) __m256i blend_bytes(__m256i a, __m256i b, __m256i low_weights,
                                                     __m256i high_weights) {
     const __m256i by_512 = _mm256_set1_epi16(512);
@@ -63,9 +62,10 @@ avx2_row_converter::avx2_row_converter(const std::array<uint32_t, 16>& mapped,
         column_group group{};
         group.column = static_cast<uint16_t>(column);
         group.picture_x = columns[column].first;
-        for (size_t k = 0; k < group_px; ++k) {
+        for (size_t k = 0; k < avx2_group_px; ++k) {
             // Lanes past the group's columns repeat its last; the next group overwrites them.
-            if (column < columns.size() && columns[column].first + 1 - group.picture_x < group_px)
+            if (column < columns.size() &&
+                columns[column].first + 1 - group.picture_x < avx2_group_px)
                 ++column;
             const sample lane = columns[column - 1];
             group.offsets[k] = lane.first - group.picture_x;
@@ -85,7 +85,7 @@ __attribute__((target("avx2"))) void avx2_row_converter::convert(const uint8_t* 
     // The row's colours once, eight at a time.
     const __m256i low_colours = load(mapped_.data());
     const __m256i high_colours = load(mapped_.data() + 8);
-    for (size_t x = 0; x < display::frame_width_px; x += group_px)
+    for (size_t x = 0; x < display::frame_width_px; x += avx2_group_px)
         store(colours_.data() + x, look_up(low_colours, high_colours,
                                            _mm256_cvtepu8_epi32(_mm_loadl_epi64(
                                                reinterpret_cast<const __m128i*>(source + x)))));
@@ -105,7 +105,7 @@ __attribute__((target("avx2"))) void blend_rows_avx2(const uint32_t* a, const ui
                                                      int a_weight, size_t count, uint32_t* into) {
     const __m256i weights =
         _mm256_set1_epi16(static_cast<int16_t>(a_weight | (whole_weight - a_weight) << 8));
-    for (size_t i = 0; i < count; i += avx2_row_converter::group_px)
+    for (size_t i = 0; i < count; i += avx2_group_px)
         store(into + i, blend_bytes(load(a + i), load(b + i), weights, weights));
 }
 

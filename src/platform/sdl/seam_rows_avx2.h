@@ -19,13 +19,14 @@
 #define SEAM_ROWS_WITH_AVX2 0
 #endif
 
+// Pixels a store of the AVX2 path: its conversion writes up to this many past a row's end.
+constexpr int avx2_group_px = 8;
+
+#if SEAM_ROWS_WITH_AVX2
 bool machine_has_avx2();
 
 class avx2_row_converter {
   public:
-    // Pixels a store: the conversion writes up to this many past the row's end.
-    static constexpr int group_px = 8;
-
     // mapped: the 16 colours in the surface's format.
     avx2_row_converter(const std::array<uint32_t, 16>& mapped, const std::vector<sample>& columns);
     void convert(const uint8_t* source, uint32_t* into);
@@ -38,16 +39,17 @@ class avx2_row_converter {
     // past its own. Aligned, so that no load of a group straddles two cache lines.
     struct alignas(32) column_group {
         std::array<std::array<uint8_t, 32>, 2> weights;
-        std::array<uint32_t, group_px> offsets;
+        std::array<uint32_t, avx2_group_px> offsets;
         uint16_t column, picture_x;
     };
     std::vector<column_group> groups_;
     std::array<uint32_t, 16> mapped_;
     // The row's colours, with room for a group's eight and their right neighbours past the
     // last, which stay 0: the last picture pixel covers its columns whole, so they weigh 0.
-    std::array<uint32_t, display::frame_width_px + group_px + 1> colours_{};
+    std::array<uint32_t, display::frame_width_px + avx2_group_px + 1> colours_{};
 };
 
-// a_weight 64ths of a, the rest of b, byte by byte; count a whole number of group_px.
+// a_weight 64ths of a, the rest of b, byte by byte; count a whole number of avx2_group_px.
 void blend_rows_avx2(const uint32_t* a, const uint32_t* b, int a_weight, size_t count,
                      uint32_t* into);
+#endif
