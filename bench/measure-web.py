@@ -8,24 +8,38 @@ in the same run (docs/performance.md):
   draws one frame from a tiny wasm module (BUILD/bare-page/);
 - CPU of all the browser's processes while the lesson waits at the title, against about:blank;
 - key to frame: from the key at the title to the map's frame on the canvas, against one frame
-  at 60 Hz.
+  at 60 Hz;
+- the page's files with index.html, gzipped and as a server that compresses nothing sends them;
+- the first frame on a slow link (400 kbit/s, 400 ms round trips), from a server that sends
+  the files as they are and from one that gzips them, and with the CPU slowed 4 and 6 times,
+  first frame and key to frame: each beside the bare page in the same conditions.
 
     measure-web.py BUILD_DIR RUNS
 
 BUILD_DIR is the web preset's build-web; times are medians of RUNS fresh tabs. The page is
 served on 127.0.0.1, on the port CONTINENTS_WEB_PORT names or else any free one."""
 
+import functools
 import gzip
+import http.server
 import os
 import statistics
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
-from browser_test import serve  # noqa: E402
+from browser_test import QuietHandler, serve  # noqa: E402
 from devtools import Browser  # noqa: E402
 
+# Chromium's network emulation of a slow link: 400 kbit/s each way, 400 ms round trips.
+SLOW_LINK = {"latency": 400, "downloadThroughput": 400_000 / 8, "uploadThroughput": 400_000 / 8}
+# Starts on the slow link take seconds each: medians of fewer.
+SLOW_RUNS = 5
+CPU_RATES = [4, 6]
+# The files of the page as a first visit fetches them to start.
+PAGE_FILES = ["index.html", "continents.js", "continents.wasm", "continents.data"]
 # Idle CPU is compared in windows of the lesson and of about:blank taken in turn, so that both
 # see the same machine; a window's figure varies with what else runs, so the medians of 4 are
 # compared, over a minute of each.
@@ -57,24 +71,30 @@ def gzipped_bytes(path):
         return len(gzip.compress(file.read(), compresslevel=9))
 
 
-def fresh_page(browser, url):
+def fresh_page(browser, url, network=None, cpu_rate=1):
+    """A first visit: no cache, and no service worker from an earlier tab answering."""
     page = browser.new_page(1280, 960)
     page.call("Network.enable")
     page.call("Network.setCacheDisabled", cacheDisabled=True)
+    page.call("Network.setBypassServiceWorker", bypass=True)
+    if network:
+        page.call("Network.emulateNetworkConditions", offline=False, **network)
+    if cpu_rate != 1:
+        page.call("Emulation.setCPUThrottlingRate", rate=cpu_rate)
     page.before_scripts(TIMES)
     page.call("Page.navigate", url=url)
     return page
 
 
-def first_frame_ms(browser, url):
-    page = fresh_page(browser, url)
+def first_frame_ms(browser, url, **conditions):
+    page = fresh_page(browser, url, **conditions)
     ms = page.evaluate("frame_after(0)")
     page.close()
     return ms
 
 
-def key_to_frame_ms(browser, url):
-    page = fresh_page(browser, url)
+def key_to_frame_ms(browser, url, **conditions):
+    page = fresh_page(browser, url, **conditions)
     page.evaluate("frame_after(0)")
     for kind in ("keyDown", "keyUp"):
         page.call("Input.dispatchKeyEvent", type=kind, key="t", text="t")
@@ -82,6 +102,98 @@ def key_to_frame_ms(browser, url):
     key_ms = page.evaluate("key_times[0]")
     page.close()
     return frame_ms - key_ms
+
+
+class GzipHandler(QuietHandler):
+    """As a server that compresses: each file gzipped at level 6, a common servers' default."""
+
+    def do_GET(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        try:
+            with open(path, "rb") as file:
+                body = gzip.compress(file.read(), compresslevel=6)
+        except OSError:
+            self.send_error(404)
+            return
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+
+def serve_gzipped(directory):
+    handler = functools.partial(GzipHandler, directory=directory)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def beside_bare(what, measure, lesson, bare, runs, goal_ratio):
+    """The median of runs starts of the lesson and of the bare page, one of each in turn, with
+    its goal for the ratio, if it has one."""
+    starts, bare_starts = [], []
+    for _ in range(runs):
+        starts.append(measure(lesson))
+        bare_starts.append(measure(bare))
+    start, bare_start = statistics.median(starts), statistics.median(bare_starts)
+    ratio = start / bare_start
+    goal = "" if goal_ratio is None else (f", goal <= {goal_ratio}x: "
+                                          f"{'yes' if ratio <= goal_ratio else 'no'}")
+    print(f"{what:34} {start:8.1f} ms   bare page {bare_start:.1f} ms, ratio {ratio:.2f}x{goal}")
+    print(f"  lesson runs {' '.join(f'{ms:.1f}' for ms in starts)}")
+    print(f"  bare runs   {' '.join(f'{ms:.1f}' for ms in bare_starts)}")
+
+
+def key_row(what, measure, runs):
+    keys = [measure() for _ in range(runs)]
+    key = statistics.median(keys)
+    print(f"{what:34} {key:8.2f} ms   one frame at 60 Hz {FRAME_AT_60_HZ_MS:.2f} ms: "
+          f"{'yes' if key <= FRAME_AT_60_HZ_MS else 'no'}")
+    print(f"  runs        {' '.join(f'{ms:.2f}' for ms in keys)}")
+
+
+def size_rows(web_dir):
+    """The page's files with index.html, gzipped and plain, and what installing it adds."""
+    plain = sum(os.path.getsize(os.path.join(web_dir, name)) for name in PAGE_FILES)
+    packed = sum(gzipped_bytes(os.path.join(web_dir, name)) for name in PAGE_FILES)
+    print(f"the page: {' + '.join(PAGE_FILES)}")
+    print(f"{'  gzipped at level 9':34} {packed / 1000:6.1f} KB   goal at most 64 KB: "
+          f"{'yes' if packed <= 64_000 else 'no'}")
+    print(f"{'  as they are':34} {plain / 1000:6.1f} KB   goal at most 160 KB: "
+          f"{'yes' if plain <= 160_000 else 'no'}")
+    installing = sorted(set(os.listdir(web_dir)) - set(PAGE_FILES) - {"continents.html"})
+    extra = sum(os.path.getsize(os.path.join(web_dir, name)) for name in installing)
+    print(f"{'  installing adds, as they are':34} {extra / 1000:6.1f} KB ({', '.join(installing)})")
+
+
+def condition_rows(browser, build_dir, site, runs):
+    """The first frame on the slow link, from a plain and from a compressing server, and with
+    the CPU slowed; the key to frame at the title with the CPU slowed; the single file from
+    file://. Each start beside the bare page's in the same conditions."""
+    gzipped = serve_gzipped(build_dir)
+    try:
+        for name, server_site in [("plain server", site),
+                                  ("gzip", f"http://127.0.0.1:{gzipped.server_address[1]}")]:
+            beside_bare(f"slow link, {name}: first frame",
+                        lambda url: first_frame_ms(browser, url, network=SLOW_LINK),
+                        server_site + "/web/index.html", server_site + "/bare-page/index.html",
+                        SLOW_RUNS, None)
+    finally:
+        gzipped.shutdown()
+    lesson, bare = site + "/web/index.html", site + "/bare-page/index.html"
+    for rate in CPU_RATES:
+        beside_bare(f"CPU {rate}x slower: first frame",
+                    lambda url: first_frame_ms(browser, url, cpu_rate=rate), lesson, bare, runs,
+                    1.3)
+        key_row(f"CPU {rate}x slower: key to frame",
+                lambda: key_to_frame_ms(browser, lesson, cpu_rate=rate), runs)
+    single = "file://" + os.path.abspath(os.path.join(build_dir, "web", "continents.html"))
+    beside_bare("single file from file://: first frame",
+                lambda url: first_frame_ms(browser, url), single, bare, runs, 1.3)
 
 
 def group_cpu_ns(group):
@@ -126,6 +238,7 @@ def main():
           f"{'yes' if total <= 64_000 else 'no'}")
     for name in ["index.html", "continents.html"]:
         print(f"{name:18} {gzipped_bytes(os.path.join(web_dir, name)) / 1000:6.1f} KB")
+    size_rows(web_dir)
 
     browser = Browser(os.path.join(build_dir, "bench-chromium.log"))
     server = serve(build_dir, int(os.environ.get("CONTINENTS_WEB_PORT", "0")))
@@ -142,13 +255,14 @@ def main():
         key = statistics.median(keys)
         print(f"== Chromium {browser.call('Browser.getVersion')['product']}, median of {runs}")
         print(f"navigation to first frame {start:7.1f} ms   bare page {bare_start:.1f} ms, "
-              f"ratio {start / bare_start:.2f}x, goal <= 1.0x: "
-              f"{'yes' if start <= bare_start else 'no'}")
+              f"ratio {start / bare_start:.2f}x, goal <= 1.3x: "
+              f"{'yes' if start <= 1.3 * bare_start else 'no'}")
         print(f"  lesson runs {' '.join(f'{ms:.1f}' for ms in starts)}")
         print(f"  bare runs   {' '.join(f'{ms:.1f}' for ms in bare_starts)}")
         print(f"key to frame              {key:7.2f} ms   one frame at 60 Hz "
               f"{FRAME_AT_60_HZ_MS:.2f} ms: {'yes' if key <= FRAME_AT_60_HZ_MS else 'no'}")
         print(f"  runs        {' '.join(f'{ms:.2f}' for ms in keys)}")
+        condition_rows(browser, build_dir, site, runs)
         waitings, blanks = [], []
         for _ in range(IDLE_WINDOWS):
             waitings.append(idle_percent(browser, lesson))

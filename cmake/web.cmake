@@ -32,8 +32,11 @@ target_include_directories(display_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(display_web PRIVATE ${web_exceptions})
 
 # Wasm SIMD, which also builds the SSE2 paths of the flood fill and the picture blocks through
-# emscripten's SSE2 headers: every browser the page is for has it (docs/performance.md).
-set(web_simd -msimd128 -msse2)
+# emscripten's SSE2 headers, and bulk memory, which makes the program's memset and memcpy single
+# instructions: every browser the page is for has both. On a slow device's first visit the code
+# runs in the browser's baseline compiler, where loops a byte at a time cost most of a frame
+# (docs/performance.md).
+set(web_simd -msimd128 -msse2 -mbulk-memory)
 foreach(target continents_core display_web command_line)
   target_compile_options(${target} PRIVATE ${web_simd})
 endforeach()
@@ -104,7 +107,7 @@ endfunction()
 # font, a few kilobytes, is inside the program.
 add_page(continents ${web_dir} continents.js ${CMAKE_BINARY_DIR}/generated/page_files.cpp
          "SHELL:--js-library ${page_data_library}"
-         "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['page_fetch_data']")
+         "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['page_fetch_data','page_take_wasm']")
 add_custom_command(OUTPUT ${web_dir}/continents.data
   COMMAND sh -c "gzip -9 -n -c \"$1\" > \"$2\"" gzip ${data_dir}/mworld3.bgi
           ${web_dir}/continents.data
@@ -129,8 +132,11 @@ add_custom_command(TARGET continents_single POST_BUILD
 set(page_head ${CMAKE_SOURCE_DIR}/src/platform/web/page_head.html)
 file(READ ${page_head} page_head_text)
 string(REPLACE "{{{ PAGE_HEAD }}}\n" "${page_head_text}" page_text "${page_text}")
-string(REPLACE "{{{ SCRIPT }}}" "<script async src=\"continents.js\"></script>" page_text
-               "${page_text}")
+# The script first, though it is found last: an async script is fetched at low priority, after
+# the two preloads, which it needs only once it runs.
+string(REPLACE "{{{ SCRIPT }}}"
+               "<script async fetchpriority=\"high\" src=\"continents.js\"></script>"
+               page_text "${page_text}")
 file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                                                           ${page_template} ${page_head})

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/display.h"
@@ -22,6 +23,12 @@ namespace {
 std::string& last_start_error() {
     static std::string reason;
     return reason;
+}
+
+// One memset: a byte loop, which std::array::fill becomes here, costs a web page's first visit
+// a millisecond or more in the browser's baseline compiler (docs/performance.md).
+void clear_pixels(screen_state& state) {
+    std::memset(state.pixels.data(), 0, state.pixels.size());
 }
 
 } // namespace
@@ -59,7 +66,7 @@ void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
     settings() = graphics_settings{};
     forget_small_font();
     screen_state& state = screen();
-    state.pixels.fill(0);
+    clear_pixels(state);
     state.palette = default_palette;
     state.graphics_on = true;
     state.changed = true;
@@ -72,7 +79,7 @@ void closegraph() {
 
 void clearviewport() {
     require_graphics();
-    screen().pixels.fill(0);
+    clear_pixels(screen());
     screen().changed = true;
 }
 

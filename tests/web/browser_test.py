@@ -257,6 +257,21 @@ LESSON_KEYS = [("Tab", "Tab", 9), ("Backspace", "Backspace", 8), ("F1", "F1", 11
                ("F5", "F5", 116), ("F12", "F12", 123)]
 ALT, CTRL, META = 1, 2, 4
 
+# The browser switches full screen after the key has been handled, on a busy machine a while
+# after: the page is waited for until it is full screen (true) or not (false), for as long as
+# the browser's answer may take. It listens for the switch rather than a timer, as the test
+# holds the page's clock.
+FULL_SCREEN_BECOMES = """new Promise(resolve => {
+  const wanted = %s;
+  const done = () => (document.fullscreenElement === document.documentElement) === wanted;
+  if (done()) return resolve(true);
+  document.addEventListener('fullscreenchange', function check() {
+    if (!done()) return;
+    document.removeEventListener('fullscreenchange', check);
+    resolve(true);
+  });
+})"""
+
 
 def keys_of_the_page(failures, run):
     """Alt+Enter switches full screen and Meta+C stays the browser's, and neither reaches the
@@ -265,13 +280,14 @@ def keys_of_the_page(failures, run):
     screens_dir, out_dir = run.screens_dir, run.out_dir
     lesson = run.open_lesson(run.url)
     page = lesson.page
-    full_screen = "document.fullscreenElement === document.documentElement"
     lesson.press("Enter", "Enter", 13, modifiers=ALT)
-    failures.check(page.evaluate(full_screen), "Alt+Enter did not switch to full screen")
+    failures.check(page.evaluate(FULL_SCREEN_BECOMES % "true"),
+                   "Alt+Enter did not switch to full screen")
     lesson.press("c", "KeyC", 67, modifiers=META)
     compare_canvas(failures, lesson, screens_dir, out_dir, "title")
     lesson.press("Enter", "Enter", 13, modifiers=ALT)
-    failures.check(not page.evaluate(full_screen), "Alt+Enter again did not leave full screen")
+    failures.check(page.evaluate(FULL_SCREEN_BECOMES % "false"),
+                   "Alt+Enter again did not leave full screen")
     lesson.press("c", "KeyC", 67, modifiers=CTRL)
     lesson.settle()
     compare_canvas(failures, lesson, screens_dir, out_dir, "map")
@@ -380,43 +396,77 @@ SCENARIOS = {
 }
 
 
-def main():
-    # Ended from outside (ctest's timeout), it still ends its browser and removes its files.
+def run_scenario(scenarios, scenario, out_dir, screens_dir, lay_out, start_browser,
+                 start_server, make_run):
+    """One scenario of a test script, with a browser and a server of its own: the status is 0
+    when it passes, 1 with its failures listed, 2 when there is no such scenario.
+
+    lay_out(served) puts the page's folders into a fresh directory, which start_server(served,
+    script) serves, and gives what the scenario takes as the page's folder; start_browser(log)
+    starts the browser; make_run(failures, browser, site, page_dir, script) makes what the
+    scenario is given. The browser, the server and the directory go at the end, whatever
+    happens, also when the test is ended from outside (ctest's timeout)."""
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
-    web_dir, screens_dir, out_dir, scenario = sys.argv[1:5]
-    # The scenarios of the page by touch and of its loading; imported here, as they use this
-    # module's helpers.
-    import loading_test
-    import touch_test
-    SCENARIOS.update(touch_test.SCENARIOS)
-    SCENARIOS.update(loading_test.SCENARIOS)
-    if scenario not in SCENARIOS:
-        print(f"no scenario {scenario!r}; there are: {' '.join(SCENARIOS)}")
+    if scenario not in scenarios:
+        print(f"no scenario {scenario!r}; there are: {' '.join(scenarios)}")
         return 2
-    out_dir = os.path.join(out_dir, scenario)
     os.makedirs(out_dir, exist_ok=True)
     with open(os.path.join(screens_dir, "script.json")) as file:
         script = json.load(file)
     failures = Failures()
-    # The page as built, and a copy with a damaged map beside it.
     served = tempfile.mkdtemp(prefix="continents-served-")
-    os.symlink(os.path.abspath(web_dir), os.path.join(served, "page"))
-    damage_the_map(web_dir, os.path.join(served, "damaged"))
-    # The browser first: it is started from a process that has no other threads yet.
-    browser = Browser(os.path.join(out_dir, "chromium.log"))
-    server = serve(served, int(os.environ.get("CONTINENTS_WEB_PORT", "0")))
-    site = f"http://127.0.0.1:{server.server_address[1]}"
     try:
-        SCENARIOS[scenario](failures, Run(browser, site, web_dir, script, screens_dir, out_dir))
+        page_dir = lay_out(served)
+        # The browser first: it is started from a process that has no other threads yet.
+        browser = start_browser(out_dir)
+        try:
+            server = start_server(served, script)
+            try:
+                site = f"http://127.0.0.1:{server.server_address[1]}"
+                scenarios[scenario](failures, make_run(failures, browser, site, page_dir, script))
+            finally:
+                server.shutdown()
+        finally:
+            browser.close()
     finally:
-        browser.close()
-        server.shutdown()
         shutil.rmtree(served)
     if failures.found:
         print(f"{scenario}: {len(failures.found)} failed")
         return 1
-    print(f"{scenario}: the page plays the lesson as the desktop does")
+    print(f"{scenario}: passed")
     return 0
+
+
+def served_port():
+    return int(os.environ.get("CONTINENTS_WEB_PORT", "0"))
+
+
+def run_in_chromium(scenarios, lay_out, run_class):
+    """The command line of a test in Chromium, WEB_DIR SCREENS_DIR OUT_DIR SCENARIO, run:
+    lay_out(web_dir, served) as run_scenario's lay_out, and run_class made as Run is."""
+    web_dir, screens_dir, out_dir, scenario = sys.argv[1:5]
+    out_dir = os.path.join(out_dir, scenario)
+    return run_scenario(scenarios, scenario, out_dir, screens_dir,
+                        lambda served: lay_out(web_dir, served),
+                        lambda out: Browser(os.path.join(out, "chromium.log")),
+                        lambda served, script: serve(served, served_port()),
+                        lambda failures, *args: run_class(*args, screens_dir, out_dir))
+
+
+def page_and_damaged_copy(web_dir, served):
+    """The page as built, and a copy with a damaged map beside it."""
+    os.symlink(os.path.abspath(web_dir), os.path.join(served, "page"))
+    damage_the_map(web_dir, os.path.join(served, "damaged"))
+    return web_dir
+
+
+def main():
+    # The scenarios of the page by touch and of its loading; imported here, as they use this
+    # module's helpers.
+    import loading_test
+    import touch_test
+    return run_in_chromium({**SCENARIOS, **touch_test.SCENARIOS, **loading_test.SCENARIOS},
+                           page_and_damaged_copy, Run)
 
 
 if __name__ == "__main__":

@@ -15,12 +15,8 @@ import base64
 import functools
 import http.server
 import io
-import json
 import os
-import shutil
-import signal
 import sys
-import tempfile
 import threading
 
 from PIL import Image
@@ -125,35 +121,21 @@ def serve(directory, port, calendar_s):
 
 
 def main():
-    # Ended from outside (ctest's timeout), it still ends its browser.
-    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
     engine, web_dir, screens_dir, out_dir, scenario = sys.argv[1:6]
-    if engine not in ENGINES or scenario not in SCENARIOS:
-        print(f"no engine {engine!r} or scenario {scenario!r}; there are: "
-              f"{' '.join(ENGINES)}; {' '.join(SCENARIOS)}")
+    if engine not in ENGINES:
+        print(f"no engine {engine!r}; there are: {' '.join(ENGINES)}")
         return 2
     out_dir = os.path.join(out_dir, engine, scenario)
-    os.makedirs(out_dir, exist_ok=True)
-    with open(os.path.join(screens_dir, "script.json")) as file:
-        script = json.load(file)
-    failures = browser_test.Failures()
-    browser = ENGINES[engine](os.path.join(out_dir, engine + ".log"))
-    served = tempfile.mkdtemp(prefix="continents-served-")
-    os.symlink(os.path.abspath(web_dir), os.path.join(served, "page"))
-    server = serve(served, int(os.environ.get("CONTINENTS_WEB_PORT", "0")), script["calendar_s"])
-    site = f"http://127.0.0.1:{server.server_address[1]}"
-    try:
-        SCENARIOS[scenario](failures, ClockedRun(failures, browser, site, web_dir, script,
-                                                 screens_dir, out_dir))
-    finally:
-        browser.close()
-        server.shutdown()
-        shutil.rmtree(served)
-    if failures.found:
-        print(f"{engine} {scenario}: {len(failures.found)} failed")
-        return 1
-    print(f"{engine} {scenario}: the page plays the lesson as the desktop does")
-    return 0
+
+    def lay_out(served):
+        os.symlink(os.path.abspath(web_dir), os.path.join(served, "page"))
+        return web_dir
+
+    return browser_test.run_scenario(
+        SCENARIOS, scenario, out_dir, screens_dir, lay_out,
+        lambda out: ENGINES[engine](os.path.join(out, engine + ".log")),
+        lambda served, script: serve(served, browser_test.served_port(), script["calendar_s"]),
+        lambda failures, *args: ClockedRun(failures, *args, screens_dir, out_dir))
 
 
 if __name__ == "__main__":

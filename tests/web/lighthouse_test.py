@@ -47,6 +47,10 @@ def main():
     if form not in ("mobile", "desktop"):
         print(f"no form {form!r}: mobile or desktop")
         return 2
+    if not os.access(LIGHTHOUSE, os.X_OK):
+        print("FAIL: no Lighthouse: bash scripts/install-npm-tools tests/web/lighthouse "
+              "(scripts/setup web-test does)")
+        return 1
     out_dir = os.path.join(out_dir, f"lighthouse-{form}")
     os.makedirs(out_dir, exist_ok=True)
     server = serve(web_dir, int(os.environ.get("CONTINENTS_WEB_PORT", "0")))

@@ -14,13 +14,10 @@ import hashlib
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 
-from browser_test import PAGE_CLOCK_AND_FRAMES, READ_CANVAS, Failures, compare_canvas, serve
-from devtools import Browser
+from browser_test import PAGE_CLOCK_AND_FRAMES, READ_CANVAS, compare_canvas, run_in_chromium
 
 REPOSITORY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
@@ -232,34 +229,15 @@ class Run:
         self.out_dir = out_dir
 
 
-def main():
-    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(1))
-    web_dir, screens_dir, out_dir, scenario = sys.argv[1:5]
-    if scenario not in SCENARIOS:
-        print(f"no scenario {scenario!r}; there are: {' '.join(SCENARIOS)}")
-        return 2
-    out_dir = os.path.join(out_dir, scenario)
-    os.makedirs(out_dir, exist_ok=True)
-    with open(os.path.join(screens_dir, "script.json")) as file:
-        script = json.load(file)
-    failures = Failures()
-    served = tempfile.mkdtemp(prefix="continents-served-")
+def page_copy(web_dir, served):
+    """A copy of the page, which the update scenario changes."""
     page_dir = os.path.join(served, "page")
     shutil.copytree(web_dir, page_dir)
-    browser = Browser(os.path.join(out_dir, "chromium.log"))
-    server = serve(served, int(os.environ.get("CONTINENTS_WEB_PORT", "0")))
-    site = f"http://127.0.0.1:{server.server_address[1]}"
-    try:
-        SCENARIOS[scenario](failures, Run(browser, site, page_dir, script, screens_dir, out_dir))
-    finally:
-        browser.close()
-        server.shutdown()
-        shutil.rmtree(served)
-    if failures.found:
-        print(f"{scenario}: {len(failures.found)} failed")
-        return 1
-    print(f"{scenario}: the page works as an installed web app")
-    return 0
+    return page_dir
+
+
+def main():
+    return run_in_chromium(SCENARIOS, page_copy, Run)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <emscripten.h>
+#include <wasm_simd128.h>
 
 #include <array>
 #include <ctime>
@@ -15,11 +16,6 @@
 namespace {
 
 using rgba_frame = std::array<uint32_t, display::frame_width_px * display::frame_height_px>;
-
-// Bytes in memory order red, green, blue, alpha, as ImageData holds them.
-uint32_t rgba_of(display::rgb colour) {
-    return colour.r | colour.g << 8 | colour.b << 16 | 0xFFu << 24;
-}
 
 // As the window gives them: the modifiers only with a named key or a letter key. A named key
 // the table does not hold gives nothing: any key it became might answer a question.
@@ -75,13 +71,47 @@ void release() {}
 // The page shows what the program wrote on the standard error when it ends (docs/web.md).
 void show_error(const char* /*words*/) noexcept {}
 
+// 16 pixels at a time with wasm SIMD: each channel of the 16 colours is one 16-byte table, which
+// a swizzle indexes with 16 pixels at once, and the four channels are interleaved into RGBA.
+// A first visit runs this in the browser's baseline compiler, where a pixel at a time costs a
+// slow device most of a frame (docs/performance.md).
 void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
     static rgba_frame frame;
-    std::array<uint32_t, 16> rgba{};
-    for (size_t i = 0; i < colours.size(); ++i)
-        rgba[i] = rgba_of(colours[i]);
-    for (size_t i = 0; i < frame.size(); ++i)
-        frame[i] = rgba[indices[i] & 15];
+    alignas(16) std::array<uint8_t, 16> reds{}, greens{}, blues{};
+    for (size_t i = 0; i < colours.size(); ++i) {
+        reds[i] = colours[i].r;
+        greens[i] = colours[i].g;
+        blues[i] = colours[i].b;
+    }
+    const v128_t red_table = wasm_v128_load(reds.data());
+    const v128_t green_table = wasm_v128_load(greens.data());
+    const v128_t blue_table = wasm_v128_load(blues.data());
+    const v128_t opaque = wasm_i8x16_splat(-1);
+    const v128_t low_nibbles = wasm_i8x16_splat(15);
+    static_assert(rgba_frame().size() % 16 == 0);
+    for (size_t i = 0; i < frame.size(); i += 16) {
+        const v128_t colour = wasm_v128_and(wasm_v128_load(indices + i), low_nibbles);
+        const v128_t red = wasm_i8x16_swizzle(red_table, colour);
+        const v128_t green = wasm_i8x16_swizzle(green_table, colour);
+        const v128_t blue = wasm_i8x16_swizzle(blue_table, colour);
+        const v128_t red_green_low =
+            wasm_i8x16_shuffle(red, green, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+        const v128_t red_green_high = wasm_i8x16_shuffle(red, green, 8, 24, 9, 25, 10, 26, 11, 27,
+                                                         12, 28, 13, 29, 14, 30, 15, 31);
+        const v128_t blue_alpha_low = wasm_i8x16_shuffle(blue, opaque, 0, 16, 1, 17, 2, 18, 3, 19,
+                                                         4, 20, 5, 21, 6, 22, 7, 23);
+        const v128_t blue_alpha_high = wasm_i8x16_shuffle(blue, opaque, 8, 24, 9, 25, 10, 26, 11,
+                                                          27, 12, 28, 13, 29, 14, 30, 15, 31);
+        uint32_t* out = frame.data() + i;
+        wasm_v128_store(
+            out, wasm_i16x8_shuffle(red_green_low, blue_alpha_low, 0, 8, 1, 9, 2, 10, 3, 11));
+        wasm_v128_store(
+            out + 4, wasm_i16x8_shuffle(red_green_low, blue_alpha_low, 4, 12, 5, 13, 6, 14, 7, 15));
+        wasm_v128_store(
+            out + 8, wasm_i16x8_shuffle(red_green_high, blue_alpha_high, 0, 8, 1, 9, 2, 10, 3, 11));
+        wasm_v128_store(out + 12, wasm_i16x8_shuffle(red_green_high, blue_alpha_high, 4, 12, 5, 13,
+                                                     6, 14, 7, 15));
+    }
     page_present(frame.data());
 }
 

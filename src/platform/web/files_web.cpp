@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <cstring>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "platform/files.h"
 #include "platform/web/embedded_files.h"
@@ -16,10 +16,16 @@
 
 namespace {
 
+// A page's file in the program's memory: not cleared first, as the page's copy fills it whole.
+struct page_copy {
+    std::unique_ptr<unsigned char[]> bytes;
+    size_t size_bytes;
+};
+
 // The page's files, copied into the program's memory when first opened and kept for good: a
 // file opened on memory reads it for as long as it is open.
-std::map<std::string, std::vector<unsigned char>>& page_copies() {
-    static std::map<std::string, std::vector<unsigned char>> copies;
+std::map<std::string, page_copy>& page_copies() {
+    static std::map<std::string, page_copy> copies;
     return copies;
 }
 
@@ -30,11 +36,12 @@ std::span<const unsigned char> page_file_bytes(const char* name) {
         const int size_bytes = page_file_size(name);
         if (size_bytes < 0)
             return {};
-        std::vector<unsigned char> bytes(static_cast<size_t>(size_bytes));
-        page_file_copy(name, bytes.data());
-        found = copies.emplace(name, std::move(bytes)).first;
+        page_copy copy{std::unique_ptr<unsigned char[]>(new unsigned char[size_bytes]),
+                       static_cast<size_t>(size_bytes)};
+        page_file_copy(name, copy.bytes.get());
+        found = copies.emplace(name, std::move(copy)).first;
     }
-    return found->second;
+    return {found->second.bytes.get(), found->second.size_bytes};
 }
 
 std::span<const unsigned char> embedded_file_bytes(const char* name) {

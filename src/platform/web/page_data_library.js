@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The page's data file, for the page served as a folder (docs/web.md#data): continents.data is
+// The page's wasm and data file, for the page served as a folder (docs/web.md#data).
+//
+// The wasm module is compiled from the page's head as it arrives (page_head.html); the script
+// instantiates that module with its imports. continents.data is
 // the map, gzipped, so that it is small on a server that compresses nothing. It is fetched as
 // the script starts, beside the wasm module (index.html preloads both), its arrival counted for
 // the page's loading line (Module.data_progress), unpacked with the browser's
@@ -9,6 +12,20 @@
 // and the program does not start.
 
 mergeInto(LibraryManager.library, {
+  page_take_wasm__postset: '_page_take_wasm();',
+  page_take_wasm: function() {
+    Module['instantiateWasm'] = function(imports, receive) {
+      window['continents_wasm'].then(function(module) {
+        return WebAssembly.instantiate(module, imports).then(function(instance) {
+          receive(instance, module);
+        });
+      }).catch(function(error) {
+        abort(error);
+      });
+      return {};
+    };
+  },
+
   // The response's bytes, counted as they arrive.
   $page_read_counted: function(response) {
     var total_bytes = Number(response.headers.get('Content-Length')) || 0;

@@ -14,6 +14,8 @@ mergeInto(LibraryManager.library, {
     // What the program waits for: 'time', 'key' or 'line', as page_waiting_for last said.
     waiting_for: 'time',
     watching_for_end: false,
+    // The ImageData that page_present puts every frame on the canvas with.
+    frame: null,
     // The page's data files by name, as Uint8Arrays: filled by page_data_library.js, if linked,
     // before main starts.
     files: {},
@@ -115,9 +117,14 @@ mergeInto(LibraryManager.library, {
   },
 
   page_present__deps: ['$page'],
+  // One ImageData for every frame, the frame copied into it: an ImageData made for each frame
+  // counts its 1.2 MB against the page's memory, and soon brings a garbage collection, which on
+  // a slow device takes longer than a frame (docs/performance.md).
   page_present: function(rgba) {
-    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
-    page.context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
+    if (!page.frame)
+      page.frame = new ImageData(640, 480);
+    page.frame.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+    page.context.putImageData(page.frame, 0, 0);
     Module['show_picture']();
   },
 
