@@ -5,44 +5,12 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/sdl/seam_plan.h"
+#include "platform/sdl/seam_rows_avx2.h"
 
 namespace {
 
-// Coverage is counted in 64ths of a surface pixel: finer than the eye tells apart on a seam,
-// and it keeps the table of blended pairs small.
-constexpr int whole_weight = 64;
 static_assert(whole_weight == 1 << 6, "blend_rows shifts by 6");
-
-// Where one surface pixel along an axis takes its colour: the picture pixel first, blended
-// with the next one unless first covers it whole.
-struct sample {
-    uint16_t first;
-    uint8_t first_weight;
-};
-
-// The samples of picture_px picture pixels shown across shown_px surface pixels, at least as
-// many. Positions are counted in 1/shown_px of a picture pixel, so that they are whole numbers.
-std::vector<sample> plan_axis(int picture_px, int shown_px) {
-    std::vector<sample> samples(static_cast<size_t>(shown_px));
-    for (int at = 0; at < shown_px; ++at) {
-        const int64_t start = int64_t{at} * picture_px;
-        int first = static_cast<int>(start / shown_px);
-        const int64_t first_end = int64_t{first + 1} * shown_px;
-        int weight = whole_weight;
-        if (start + picture_px > first_end) {
-            // first's share of this pixel, rounded to the nearest 64th.
-            weight = static_cast<int>(((first_end - start) * whole_weight * 2 + picture_px) /
-                                      (2 * picture_px));
-            if (weight == 0) {
-                ++first;
-                weight = whole_weight;
-            }
-        }
-        samples[static_cast<size_t>(at)] = {static_cast<uint16_t>(first),
-                                            static_cast<uint8_t>(weight)};
-    }
-    return samples;
-}
 
 // Blends two pixels of the surface's format channel by channel, a_weight 64ths of a. Each
 // channel is worked in place, in 64 bits, with its rounding shifted up to it.
@@ -73,9 +41,9 @@ bool has_byte_channels(const SDL_PixelFormat* format) {
 // every weight the columns use, so that each surface pixel is one look-up.
 class row_converter {
   public:
-    row_converter(const mapped_colours& mapped, const SDL_PixelFormat* format, int shown_px)
-        : lookups_(static_cast<size_t>(shown_px)) {
-        const std::vector<sample> columns = plan_axis(display::frame_width_px, shown_px);
+    row_converter(const mapped_colours& mapped, const SDL_PixelFormat* format,
+                  const std::vector<sample>& columns)
+        : lookups_(columns.size()) {
         // Table rows by weight, built only for the weights that occur; row 0 is whole_weight.
         std::array<int, whole_weight + 1> row_of_weight{};
         row_of_weight.fill(-1);
@@ -146,23 +114,36 @@ void blend_rows(const pixel* a, const pixel* b, int a_weight, size_t count,
         into[i] = static_cast<pixel>(blend_pixels(a[i], b[i], a_weight, format));
 }
 
-// Each picture row is converted once, into one of two rows kept aside; a surface row is a copy
-// of one of them or a blend of two neighbours.
-template <typename pixel>
-void draw_rows(SDL_Surface* surface, const uint8_t* indices, const mapped_colours& mapped,
-               letterbox box) {
-    const row_converter converter(mapped, surface->format, box.width_px);
+// Each picture row is converted once, into the one of two rows kept aside that was used less
+// recently; a surface row is a copy of one of them or a blend of two neighbours. A picture row
+// the same as the one before it (the sea, the title's bands: half the lesson map's rows) is
+// not converted again. The kept rows have room for the AVX2 conversion's stores past their end.
+template <typename pixel, typename row_conversion, typename row_blend>
+void draw_rows(SDL_Surface* surface, const uint8_t* indices, letterbox box,
+               const row_conversion& convert, const row_blend& blend) {
     const std::vector<sample> rows = plan_axis(display::frame_height_px, box.height_px);
     const auto width = static_cast<size_t>(box.width_px);
-    std::vector<pixel> kept(2 * width);
-    int kept_rows[2] = {-1, -1};
+    const size_t kept_width = width + avx2_group_px;
+    std::vector<pixel> kept_pixels(2 * kept_width);
+    struct kept_row {
+        const uint8_t* source;
+        pixel* pixels;
+    };
+    kept_row kept[2] = {{nullptr, kept_pixels.data()}, {nullptr, kept_pixels.data() + kept_width}};
+    size_t last_used = 0;
+    // Rows are asked for in order, so the row before is the one last used.
     auto converted = [&](int picture_y) {
-        pixel* row = kept.data() + (picture_y & 1) * width;
-        if (kept_rows[picture_y & 1] != picture_y) {
-            converter.convert(indices + picture_y * display::frame_width_px, row);
-            kept_rows[picture_y & 1] = picture_y;
+        const uint8_t* source = indices + picture_y * display::frame_width_px;
+        if (kept[1 - last_used].source == source)
+            last_used = 1 - last_used;
+        else if (kept[last_used].source != source &&
+                 (kept[last_used].source == nullptr ||
+                  std::memcmp(kept[last_used].source, source, display::frame_width_px) != 0)) {
+            last_used = 1 - last_used;
+            convert(source, kept[last_used].pixels);
         }
-        return row;
+        kept[last_used].source = source;
+        return kept[last_used].pixels;
     };
     auto* surface_bytes = static_cast<uint8_t*>(surface->pixels);
     for (int y = 0; y < box.height_px; ++y) {
@@ -173,17 +154,55 @@ void draw_rows(SDL_Surface* surface, const uint8_t* indices, const mapped_colour
         if (row.first_weight == whole_weight)
             std::memcpy(into, first, width * sizeof(pixel));
         else
-            blend_rows(first, converted(row.first + 1), row.first_weight, width, surface->format,
-                       into);
+            blend(first, converted(row.first + 1), row.first_weight, width, into);
     }
 }
+
+template <typename pixel>
+void draw_with_table(SDL_Surface* surface, const uint8_t* indices, const mapped_colours& mapped,
+                     letterbox box, const std::vector<sample>& columns) {
+    const row_converter converter(mapped, surface->format, columns);
+    draw_rows<pixel>(
+        surface, indices, box,
+        [&](const uint8_t* source, pixel* into) { converter.convert(source, into); },
+        [&](const pixel* a, const pixel* b, int a_weight, size_t count, pixel* into) {
+            blend_rows(a, b, a_weight, count, surface->format, into);
+        });
+}
+
+#if SEAM_ROWS_WITH_AVX2
+void draw_with_avx2(SDL_Surface* surface, const uint8_t* indices, const mapped_colours& mapped,
+                    letterbox box, const std::vector<sample>& columns) {
+    avx2_row_converter converter(mapped, columns);
+    draw_rows<uint32_t>(
+        surface, indices, box,
+        [&](const uint8_t* source, uint32_t* into) { converter.convert(source, into); },
+        [&](const uint32_t* a, const uint32_t* b, int a_weight, size_t count, uint32_t* into) {
+            // The surface row ends where it ends: its last pixels, short of a group, one by one.
+            const size_t grouped = count / avx2_group_px * avx2_group_px;
+            blend_rows_avx2(a, b, a_weight, grouped, into);
+            blend_rows(a + grouped, b + grouped, a_weight, count - grouped, surface->format,
+                       into + grouped);
+        });
+}
+#endif
 
 } // namespace
 
 void draw_blended_picture(SDL_Surface* surface, const uint8_t* indices,
-                          const mapped_colours& mapped, letterbox box) {
-    if (surface->format->BytesPerPixel == 4)
-        draw_rows<uint32_t>(surface, indices, mapped, box);
-    else
-        draw_rows<uint16_t>(surface, indices, mapped, box);
+                          const mapped_colours& mapped, letterbox box,
+                          [[maybe_unused]] seam_instructions instructions) {
+    const std::vector<sample> columns = plan_axis(display::frame_width_px, box.width_px);
+    if (surface->format->BytesPerPixel == 2) {
+        draw_with_table<uint16_t>(surface, indices, mapped, box, columns);
+        return;
+    }
+#if SEAM_ROWS_WITH_AVX2
+    if (instructions == seam_instructions::best && has_byte_channels(surface->format) &&
+        machine_has_avx2()) {
+        draw_with_avx2(surface, indices, mapped, box, columns);
+        return;
+    }
+#endif
+    draw_with_table<uint32_t>(surface, indices, mapped, box, columns);
 }

@@ -59,8 +59,18 @@ void enter_full_screen(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// Back from full screen, the window keeps the size that its desktop gives it, as at a start in a
+// window: a tiling window manager's tile. Where it comes back as large as the whole desktop (no
+// window manager, or one that keeps the size the window was made with), it takes its windowed
+// size, centred.
 void leave_full_screen(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, 0);
+    int width_px = 0;
+    int height_px = 0;
+    SDL_GetWindowSize(window, &width_px, &height_px);
+    const SDL_Rect desktop = desktop_bounds(window);
+    if (width_px < desktop.w || height_px < desktop.h)
+        return;
     SDL_SetWindowSize(window, sdl_state().windowed_size_px.x, sdl_state().windowed_size_px.y);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
@@ -143,6 +153,11 @@ bool start_video(std::string& reason) {
 // 30-bit or 8-bit display), SDL's surface on a GL texture; SDL decides between them once per
 // start of its video. A lesson nobody can see is never run.
 SDL_Window* open_window_that_shows(std::string& reason) {
+    // Where the picture goes through GL after all (SDL's Wayland driver has no plain surface,
+    // nor X at depth 30), Mesa's llvmpipe would start a drawing thread a core for a picture drawn
+    // once a change: one thread, the program's own, draws it, for 30 threads fewer and about
+    // 4 MiB (docs/performance.md). A setting of the user's own stays.
+    SDL_setenv("LP_NUM_THREADS", "0", 0);
     for (const char* framebuffer_acceleration : {"0", "1"}) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, framebuffer_acceleration);
         if (!start_video(reason))
