@@ -8,9 +8,10 @@ import json
 import os
 import select
 import shutil
-import signal
 import subprocess
 import tempfile
+
+from processes import end_group
 
 BROWSERS = ["/usr/bin/chromium-headless-shell", "/usr/bin/chromium"]
 # A page stuck in a loop answers nothing; the test fails instead of waiting for ever.
@@ -53,11 +54,7 @@ class Browser:
         self.events = []
 
     def close(self):
-        try:
-            os.killpg(self.process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        self.process.wait()
+        end_group(self.process)
         os.close(self.commands)
         os.close(self.replies)
         shutil.rmtree(self.profile, ignore_errors=True)

@@ -8,12 +8,12 @@ import base64
 import json
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 
 import websocket
 
+from processes import end_group, kill
 from webdriver_shared import ANSWER_TIMEOUT_S, wait_for
 
 BINARY = "/usr/bin/firefox-esr"
@@ -73,16 +73,10 @@ class Firefox:
         if self.socket:
             self.socket.close()
         helpers = self._crash_helpers()
-        try:
-            os.killpg(self.process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
+        end_group(self.process)
+        # Firefox's crash helper leaves its group.
         for pid in helpers:
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        self.process.wait()
+            kill(pid)
         shutil.rmtree(self.home, ignore_errors=True)
 
     def call(self, method, **params):

@@ -4,9 +4,9 @@ and tells through -displayfd, so that no two runs share one."""
 
 import os
 import select
-import signal
 import subprocess
 
+from processes import end_group
 from webdriver_shared import START_TIMEOUT_S
 
 
@@ -44,8 +44,4 @@ class VirtualDisplay:
         return text.decode().strip()
 
     def close(self):
-        try:
-            os.killpg(self.process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        self.process.wait()
+        end_group(self.process)

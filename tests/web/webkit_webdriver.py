@@ -8,12 +8,12 @@ import base64
 import json
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 import urllib.error
 import urllib.request
 
+from processes import end_group
 from virtual_display import VirtualDisplay
 from webdriver_shared import ANSWER_TIMEOUT_S, wait_for
 
@@ -79,11 +79,7 @@ class WebKit:
             except (RuntimeError, OSError):
                 pass
         if self.process:
-            try:
-                os.killpg(self.process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            self.process.wait()
+            end_group(self.process)
         self.display.close()
         shutil.rmtree(self.home, ignore_errors=True)
 
