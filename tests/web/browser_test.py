@@ -311,11 +311,16 @@ def single_file(failures, run):
 
 
 # Page sizes in CSS pixels, device pixels to the CSS pixel, and the picture's box in device
-# pixels that the desktop window's fill gives: left, top, width, height.
+# pixels that the desktop window's fill gives: left, top, width, height. Between them they take
+# each way the page shows the picture (index.html's fit): on a canvas of the box, on one of the
+# picture's own size scaled by the browser, and on one of the page, where the box's edges fall
+# between the layout's 64ths of a CSS pixel.
 PAGE_SIZES = [
     (1366, 768, 1, (171, 0, 1024, 768)),
     (1000, 700, 1.5, (50, 0, 1400, 1050)),
+    (800, 600, 1.5, (0, 0, 1200, 900)),
     (1280, 960, 1, (0, 0, 1280, 960)),
+    (700, 480, 2, (60, 0, 1280, 960)),
     (1400, 1000, 1, (33, 0, 1333, 1000)),
 ]
 
