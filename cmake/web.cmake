@@ -10,7 +10,7 @@
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 
 # end_program throws; -fwasm-exceptions does not survive ASYNCIFY's rewriting.
-set(web_exceptions -fexceptions)
+set(web_exceptions -fexceptions -sEXCEPTION_CATCHING_ALLOWED=['_Z10run_lessonv'])
 target_compile_options(continents_core PRIVATE ${web_exceptions})
 target_compile_options(command_line PRIVATE ${web_exceptions})
 
