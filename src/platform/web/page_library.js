@@ -14,7 +14,8 @@ mergeInto(LibraryManager.library, {
     // What the program waits for: 'time', 'key' or 'line', as page_waiting_for last said.
     waiting_for: 'time',
     watching_for_end: false,
-    // The ImageData that page_present puts every frame on the canvas with.
+    // The ImageData that page_present puts every frame on the canvas with: a view of the
+    // program's frame.
     frame: null,
     // The page's data files by name, as Uint8Arrays: filled by page_data_library.js, if linked,
     // before main starts.
@@ -117,13 +118,13 @@ mergeInto(LibraryManager.library, {
   },
 
   page_present__deps: ['$page'],
-  // One ImageData for every frame, the frame copied into it: an ImageData made for each frame
-  // counts its 1.2 MB against the page's memory, and soon brings a garbage collection, which on
-  // a slow device takes longer than a frame (docs/performance.md).
+  // The frame goes to the canvas through an ImageData that is a view of the program's memory,
+  // made once: it copies nothing, and allocates nothing that would bring a garbage collection,
+  // which on a slow device takes longer than a frame (docs/performance.md).
   page_present: function(rgba) {
-    if (!page.frame)
-      page.frame = new ImageData(640, 480);
-    page.frame.data.set(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+    var data = page.frame && page.frame.data;
+    if (!data || data.buffer !== HEAPU8.buffer || data.byteOffset !== rgba)
+      page.frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640);
     page.context.putImageData(page.frame, 0, 0);
     Module['show_picture']();
   },
