@@ -56,6 +56,7 @@ set(page_library ${CMAKE_SOURCE_DIR}/src/platform/web/page_library.js)
 set(touch_library ${CMAKE_SOURCE_DIR}/src/platform/web/touch_library.js)
 set(page_data_library ${CMAKE_SOURCE_DIR}/src/platform/web/page_data_library.js)
 set(page_template ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
+set(compile_hints ${CMAKE_SOURCE_DIR}/src/platform/web/compile_hints.js)
 set(web_link_options
   ${web_exceptions}
   ${web_simd}
@@ -73,7 +74,8 @@ set(web_link_options
   # The data files come from the page or from inside the program (files_web.cpp): no file
   # system, and the runtime keeps no methods for one.
   -sFILESYSTEM=0
-  --closure=1)
+  --closure=1
+  "SHELL:--extern-pre-js ${compile_hints}")
 # emcc finds the closure compiler by its EM_CLOSURE_COMPILER setting.
 set(web_linker_launcher ${web_linker_launcher} EM_CLOSURE_COMPILER=${CLOSURE_COMPILER})
 
@@ -100,7 +102,8 @@ function(add_page target directory output embedded)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${output} SUFFIX "" RUNTIME_OUTPUT_DIRECTORY ${directory}
     CXX_LINKER_LAUNCHER "${web_linker_launcher}"
-    LINK_DEPENDS "${page_library};${touch_library};${page_data_library};${page_template}")
+    LINK_DEPENDS
+      "${page_library};${touch_library};${page_data_library};${page_template};${compile_hints}")
 endfunction()
 
 # The folder's page fetches its map, gzipped, as continents.data (page_data_library.js); the
