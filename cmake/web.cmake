@@ -66,6 +66,10 @@ set(web_link_options
   # its way to one, and the browser test passes every wait it has.
   -sASYNCIFY=1 -sASYNCIFY_IMPORTS=['page_wait','invoke_*'] -sASYNCIFY_IGNORE_INDIRECT=1
   -sMALLOC=emmalloc
+  # Linked at -Os, after Release's -Oz: at -Oz emscripten links the C library whose memcpy and
+  # memset go a byte at a time, which on a slow device's first key, in the browser's baseline
+  # compiler, took longer than the lesson's own drawing (docs/performance.md).
+  -Os
   "SHELL:--js-library ${page_library}"
   "SHELL:--js-library ${touch_library}"
   # main's return reaches the page's onExit.
