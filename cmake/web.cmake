@@ -187,10 +187,10 @@ if(BUILD_TESTING)
                      ${scenario})
   endforeach()
   # The same page in Firefox and WebKit (tests/web/engines.py): the screens of the learner's
-  # script in both, full screen and the focus line in WebKit, as headless Firefox never has the
-  # focus.
-  foreach(engine_scenario firefox.script webkit.script webkit.keys_of_the_page
-                          webkit.losing_focus)
+  # script and the picture's scaling in both, full screen and the focus line in WebKit, as
+  # headless Firefox never has the focus.
+  foreach(engine_scenario firefox.script firefox.scaling webkit.script webkit.scaling
+                          webkit.keys_of_the_page webkit.losing_focus)
     string(REPLACE "." ";" engine_and_scenario ${engine_scenario})
     list(GET engine_and_scenario 0 engine)
     list(GET engine_and_scenario 1 scenario)

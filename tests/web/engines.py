@@ -23,14 +23,39 @@ from PIL import Image
 
 import browser_test
 from firefox_bidi import Firefox
+from scaled_picture import fitted_box, scaling_faults
 from webdriver_shared import chord_actions, click_actions, key_actions
 from webkit_webdriver import WebKit
 
 ENGINES = {"firefox": Firefox, "webkit": WebKit}
 # Headless Firefox never has the focus (document.hasFocus() stays false), so full screen and the
 # focus line are WebKit's only.
+# Windows where the picture's scale is no whole number, so that the page draws it on a canvas of
+# its box, and where it is 2, so that the browser scales up a canvas of the picture's own size.
+SCALING_WINDOWS = [(1400, 1000), (1280, 960)]
+
+
+def scaling(failures, run):
+    """The picture fills the window crisp, as in Chromium, at one device pixel to the CSS pixel:
+    WebDriver sets no other."""
+    with Image.open(os.path.join(run.screens_dir, "title.png")) as title:
+        title = title.convert("RGB")
+    # Each window stays open to the end: WebKit's driver opens no window once the one it is on
+    # has closed.
+    lessons = []
+    for width, height in SCALING_WINDOWS:
+        lessons.append(ClockedLesson(run.browser, run.url, failures, width, height))
+        shown = lessons[-1].screenshot()
+        first, count = scaling_faults(title, shown, fitted_box(*shown.size))
+        failures.check(count == 0, f"a window of {width}x{height}, its page {shown.size}: "
+                                   f"{count} pixels wrong, first {first}")
+    for lesson in lessons:
+        lesson.close()
+
+
 SCENARIOS = {
     "script": browser_test.play_the_script,
+    "scaling": scaling,
     "keys_of_the_page": browser_test.keys_of_the_page,
     "losing_focus": browser_test.losing_the_focus,
 }

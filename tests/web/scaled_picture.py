@@ -16,6 +16,14 @@ from PIL import Image
 PICTURE_W, PICTURE_H = 640, 480
 
 
+def fitted_box(width_px, height_px):
+    """The box (left, top, width, height) that the fill gives the picture on a page or window
+    of width_px x height_px device pixels, by the rule of docs/display.md#scaling."""
+    width = min(width_px, height_px * PICTURE_W // PICTURE_H)
+    height = min(height_px, width_px * PICTURE_H // PICTURE_W)
+    return (width_px - width) // 2, (height_px - height) // 2, width, height
+
+
 def cover(at_px, picture_px, shown_px):
     """The first picture pixel that device pixel at_px along an axis touches, and whether it
     touches the next one too: whether it lies on a seam."""

@@ -99,9 +99,16 @@ class WebKit:
         return self._request(method, f"/session/{self.session}/{command}".rstrip("/"), body)
 
     def new_page(self, width_px, height_px):
+        """A window whose page is width_px x height_px: the window is made larger by what
+        MiniBrowser's own frame takes."""
         handle = self.call("POST", "window/new", {"type": "window"})["handle"]
         page = Window(self, handle)
         page.call("POST", "window/rect", {"width": width_px, "height": height_px})
+        frame_w, frame_h = page.evaluate(
+            f"[{width_px} - innerWidth, {height_px} - innerHeight]")
+        if frame_w or frame_h:
+            page.call("POST", "window/rect",
+                      {"width": width_px + frame_w, "height": height_px + frame_h})
         return page
 
 
