@@ -32,7 +32,8 @@ mergeInto(LibraryManager.library, {
   // The key as page_take_key gives it, or null for a key that is not the lesson's: the same
   // events as the desktop window's (docs/web.md). AltGr, which sets ctrlKey on some systems,
   // is no Ctrl or Alt: it types characters. Meta's chords and Ctrl with other characters (the
-  // zoom) stay the browser's.
+  // zoom) stay the browser's. The chord's pattern is tried last: the browser compiles a pattern
+  // when first used, which on a slow device took a tenth of the first key's frame.
   $page_key_of__deps: ['$page'],
   $page_key_of: function(event) {
     if (event.metaKey)
@@ -45,7 +46,7 @@ mergeInto(LibraryManager.library, {
     if (index !== undefined) {
       key.kind = 1;
       key.value = index;
-    } else if (/^[a-z]$/i.test(event.key) && (key.ctrl || key.alt)) {
+    } else if ((key.ctrl || key.alt) && /^[a-z]$/i.test(event.key)) {
       key.kind = 2;
       key.value = event.key.toLowerCase().charCodeAt(0);
     } else if (characters.length === 1 && !key.ctrl) {
