@@ -197,8 +197,8 @@ def condition_rows(browser, build_dir, site, runs):
 
 
 def group_cpu_ns(group):
-    """CPU time so far of every thread of every process in the process group."""
-    total = 0
+    """CPU time so far of every thread of every process in the process group, by thread."""
+    times = {}
     for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
             with open(f"/proc/{pid}/stat") as stat:
@@ -206,10 +206,17 @@ def group_cpu_ns(group):
                     continue
             for task in os.listdir(f"/proc/{pid}/task"):
                 with open(f"/proc/{pid}/task/{task}/schedstat") as schedstat:
-                    total += int(schedstat.read().split()[0])
+                    times[pid, task] = int(schedstat.read().split()[0])
         except (FileNotFoundError, ProcessLookupError):
             continue
-    return total
+    return times
+
+
+def cpu_used_ns(before, after):
+    """The CPU time between two readings of group_cpu_ns: a thread that ended in between takes
+    its time with it, so only those that lived to the end count, from their start if they
+    began in between."""
+    return sum(ns - before.get(task, 0) for task, ns in after.items())
 
 
 def idle_percent(browser, url):
@@ -218,9 +225,9 @@ def idle_percent(browser, url):
     page = browser.new_page(1280, 960)
     page.open(url)
     time.sleep(SETTLE_S)
-    before_ns = group_cpu_ns(browser.process.pid)
+    before = group_cpu_ns(browser.process.pid)
     time.sleep(IDLE_WINDOW_S)
-    used_ns = group_cpu_ns(browser.process.pid) - before_ns
+    used_ns = cpu_used_ns(before, group_cpu_ns(browser.process.pid))
     page.close()
     return used_ns / (IDLE_WINDOW_S * 1e9) * 100
 
