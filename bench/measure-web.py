@@ -49,8 +49,10 @@ SETTLE_S = 2
 FRAME_AT_60_HZ_MS = 1000 / 60
 
 # Before the page's scripts: when each frame reaches the canvas and when each key was typed, on
-# the clock whose zero is the start of the navigation.
-TIMES = """
+# the clock whose zero is the start of the navigation. Its functions are compiled as it loads
+# (V8's magic comment, first), so that compiling the key's listener at the first key is not
+# counted as the lesson's time.
+TIMES = """//# allFunctionsCalledOnLoad
 window.frame_times = [];
 window.key_times = [];
 window.frame_waiters = [];
