@@ -37,7 +37,7 @@ SCALING_WINDOWS = [(1400, 1000), (1280, 960)]
 
 def scaling(failures, run):
     """The picture fills the window crisp, as in Chromium, at one device pixel to the CSS pixel:
-    WebDriver sets no other."""
+    WebDriver sets no other. The screenshots are kept in the scenario's folder."""
     with Image.open(os.path.join(run.screens_dir, "title.png")) as title:
         title = title.convert("RGB")
     # Each window stays open to the end: WebKit's driver opens no window once the one it is on
@@ -46,6 +46,7 @@ def scaling(failures, run):
     for width, height in SCALING_WINDOWS:
         lessons.append(ClockedLesson(run.browser, run.url, failures, width, height))
         shown = lessons[-1].screenshot()
+        shown.save(os.path.join(run.out_dir, f"title-{width}x{height}.png"))
         first, count = scaling_faults(title, shown, fitted_box(*shown.size))
         failures.check(count == 0, f"a window of {width}x{height}, its page {shown.size}: "
                                    f"{count} pixels wrong, first {first}")
