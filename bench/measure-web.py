@@ -49,9 +49,10 @@ SETTLE_S = 2
 FRAME_AT_60_HZ_MS = 1000 / 60
 
 # Before the page's scripts: when each frame reaches the canvas and when each key was typed, on
-# the clock whose zero is the start of the navigation. Its functions are compiled as it loads
-# (V8's magic comment, first), so that compiling the key's listener at the first key is not
-# counted as the lesson's time.
+# the clock whose zero is the start of the navigation. The key's listener is called once as the
+# script runs: V8 compiles a function at its first call, which V8's magic comment (first) does
+# not always bring forward, and compiling it at the first key (up to 3 ms with the CPU slowed
+# 6×) is not the lesson's time.
 TIMES = """//# allFunctionsCalledOnLoad
 window.frame_times = [];
 window.key_times = [];
@@ -62,7 +63,10 @@ CanvasRenderingContext2D.prototype.putImageData = function(...args) {
   frame_times.push(performance.now());
   frame_waiters.splice(0).forEach(resolve => resolve());
 };
-addEventListener('keydown', event => key_times.push(event.timeStamp), true);
+const note_key = event => key_times.push(event.timeStamp);
+note_key({timeStamp: 0});
+key_times.length = 0;
+addEventListener('keydown', note_key, true);
 window.frame_after = count => frame_times.length > count ? Promise.resolve(frame_times[count])
     : new Promise(resolve => frame_waiters.push(() => resolve(frame_times[count])));
 """
