@@ -4,10 +4,11 @@
 # index.html with continents.js, continents.wasm and continents.data, to serve as they are, and
 # continents.html, the whole lesson in one file that opens from file:// as well.
 
-# The page is downloaded every time it is opened: Release is built for size, with link-time
-# optimisation, the smaller allocator and ASYNCIFY's rewriting kept to the calls that can reach
-# a wait (docs/web.md).
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+# Release is -O2 with link-time optimisation: at -Oz the small functions stay calls, and on a
+# slow device's first visit each one the first key reaches is compiled by the browser at that
+# key. The page stays small with the smaller allocator and ASYNCIFY's rewriting kept to the
+# calls that can reach a wait (docs/web.md).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -flto -DNDEBUG")
 
 # end_program throws; -fwasm-exceptions does not survive ASYNCIFY's rewriting.
 set(web_exceptions -fexceptions -sEXCEPTION_CATCHING_ALLOWED=['_Z10run_lessonv'])
@@ -66,9 +67,9 @@ set(web_link_options
   # its way to one, and the browser test passes every wait it has.
   -sASYNCIFY=1 -sASYNCIFY_IMPORTS=['page_wait','invoke_*'] -sASYNCIFY_IGNORE_INDIRECT=1
   -sMALLOC=emmalloc
-  # Linked at -Os, after Release's -Oz: at -Oz emscripten links the C library whose memcpy and
-  # memset go a byte at a time, which on a slow device's first key, in the browser's baseline
-  # compiler, took longer than the lesson's own drawing (docs/performance.md).
+  # Linked at -Os: smaller than -O2, and unlike -Oz it links the C library whose memcpy and
+  # memset go a word at a time, not a byte, which on a slow device's first key, in the
+  # browser's baseline compiler, took longer than the lesson's own drawing (docs/performance.md).
   -Os
   "SHELL:--js-library ${page_library}"
   "SHELL:--js-library ${touch_library}"
