@@ -14,6 +14,11 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -flto -DNDEBUG")
 set(web_exceptions -fexceptions -sEXCEPTION_CATCHING_ALLOWED=['_Z10run_lessonv'])
 target_compile_options(continents_core PRIVATE ${web_exceptions})
 target_compile_options(command_line PRIVATE ${web_exceptions})
+# Every call inside run_lesson's try goes through emscripten's JavaScript glue (invoke_), so its
+# file inlines only what is marked inline: the try makes its one call, to run_sequence, rather
+# than the lesson's every call, inlined into it.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/flow/run_sequence.cpp
+                            PROPERTIES COMPILE_OPTIONS -fno-inline-functions)
 
 # emcc's link step runs helper scripts under node, which finds their modules (Debian's node-acorn)
 # in Debian's node path only when told.
