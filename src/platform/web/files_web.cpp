@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include <cstring>
-#include <map>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -10,38 +8,18 @@
 #include "platform/web/page.h"
 
 // The data files of a page, which has no file system (docs/web.md#data): a name is looked up
-// among the files the page fetched before the program started, then among those built into the
-// program. Each is read from memory, and reported under its bare name, as the desktop reports a
-// file of its current directory.
+// among the files the page put in the program's memory before it started, then among those
+// built into the program. Each is read from memory, and reported under its bare name, as the
+// desktop reports a file of its current directory.
 
 namespace {
 
-// A page's file in the program's memory: not cleared first, as the page's copy fills it whole.
-struct page_copy {
-    std::unique_ptr<unsigned char[]> bytes;
-    size_t size_bytes;
-};
-
-// The page's files, copied into the program's memory when first opened and kept for good: a
-// file opened on memory reads it for as long as it is open.
-std::map<std::string, page_copy>& page_copies() {
-    static std::map<std::string, page_copy> copies;
-    return copies;
-}
-
 std::span<const unsigned char> page_file_bytes(const char* name) {
-    auto& copies = page_copies();
-    auto found = copies.find(name);
-    if (found == copies.end()) {
-        const int size_bytes = page_file_size(name);
-        if (size_bytes < 0)
-            return {};
-        page_copy copy{std::unique_ptr<unsigned char[]>(new unsigned char[size_bytes]),
-                       static_cast<size_t>(size_bytes)};
-        page_file_copy(name, copy.bytes.get());
-        found = copies.emplace(name, std::move(copy)).first;
-    }
-    return {found->second.bytes.get(), found->second.size_bytes};
+    int size_bytes = 0;
+    const unsigned char* bytes = page_file(name, &size_bytes);
+    if (!bytes)
+        return {};
+    return {bytes, static_cast<size_t>(size_bytes)};
 }
 
 std::span<const unsigned char> embedded_file_bytes(const char* name) {

@@ -40,10 +40,7 @@ void page_waiting_for(int waiting);
 // timer wakes it.
 void page_wait(double deadline_ms);
 
-// The size of the page's data file of that name, unpacked before the program started, or -1
-// when the page has none by that name.
-int page_file_size(const char* name);
-
-// Copies that file's bytes to into, which holds page_file_size(name) bytes.
-void page_file_copy(const char* name, unsigned char* into);
+// The page's data file of that name, put in the program's memory before main started and kept
+// there for good, with its size in *size_bytes; null when the page has none by that name.
+const unsigned char* page_file(const char* name, int* size_bytes);
 }

@@ -25,7 +25,7 @@ mergeInto(LibraryManager.library, {
 
   // The map from the page's head: main waits for it. What has arrived of it so far, and from
   // then on, goes to the page's loading line.
-  page_fetch_data__deps: ['$page'],
+  page_fetch_data__deps: ['$page', 'malloc'],
   page_fetch_data__postset: '_page_fetch_data();',
   page_fetch_data: function() {
     addRunDependency('continents.data');
@@ -36,7 +36,15 @@ mergeInto(LibraryManager.library, {
     if (data['arrived_bytes'])
       data['on_progress']();
     data['map'].then(function(map) {
-      page.files['mworld3.bgi'] = map;
+      // Into the program's memory as main starts, when that memory is there: copied there at
+      // the map's first opening, it fell on the title's first key (docs/performance.md).
+      addOnPreMain(function() {
+        var at = _malloc(map.length);
+        if (!at)
+          abort('no memory for the map');
+        HEAPU8.set(map, at);
+        page.files['mworld3.bgi'] = {at: at, size_bytes: map.length};
+      });
       removeRunDependency('continents.data');
     }, function(fault) {
       Module['data_fault'](fault['what'], fault['detail']);

@@ -17,8 +17,8 @@ mergeInto(LibraryManager.library, {
     // The ImageData that page_present puts every frame on the canvas with: a view of the
     // program's frame.
     frame: null,
-    // The page's data files by name, as Uint8Arrays: filled by page_data_library.js, if linked,
-    // before main starts.
+    // The page's data files by name, each {at, size_bytes}, its bytes in the program's memory
+    // at at: filled by page_data_library.js, if linked, before main starts.
     files: {},
   },
 
@@ -168,14 +168,12 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  page_file_size__deps: ['$page'],
-  page_file_size: function(name) {
-    var bytes = page.files[UTF8ToString(name)];
-    return bytes ? bytes.length : -1;
-  },
-
-  page_file_copy__deps: ['$page'],
-  page_file_copy: function(name, into) {
-    HEAPU8.set(page.files[UTF8ToString(name)], into);
+  page_file__deps: ['$page'],
+  page_file: function(name, size_bytes) {
+    var file = page.files[UTF8ToString(name)];
+    if (!file)
+      return 0;
+    HEAP32[size_bytes >> 2] = file.size_bytes;
+    return file.at;
   },
 });
