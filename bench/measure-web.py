@@ -48,14 +48,16 @@ IDLE_WINDOWS = 4
 SETTLE_S = 2
 FRAME_AT_60_HZ_MS = 1000 / 60
 
-# Before the page's scripts: when each frame reaches the canvas and when each key was typed, on
-# the clock whose zero is the start of the navigation. The key's listener is called once as the
+# Before the page's scripts: when each frame reaches the canvas, when each key was typed and
+# when the page was given it (the first of its listeners), on the clock whose zero is the start
+# of the navigation. The key's listener is called once as the
 # script runs: V8 compiles a function at its first call, which V8's magic comment (first) does
 # not always bring forward, and compiling it at the first key (up to 3 ms with the CPU slowed
 # 6×) is not the lesson's time.
 TIMES = """//# allFunctionsCalledOnLoad
 window.frame_times = [];
 window.key_times = [];
+window.dispatch_times = [];
 window.frame_waiters = [];
 const put = CanvasRenderingContext2D.prototype.putImageData;
 CanvasRenderingContext2D.prototype.putImageData = function(...args) {
@@ -63,9 +65,12 @@ CanvasRenderingContext2D.prototype.putImageData = function(...args) {
   frame_times.push(performance.now());
   frame_waiters.splice(0).forEach(resolve => resolve());
 };
-const note_key = event => key_times.push(event.timeStamp);
+const note_key = event => {
+  key_times.push(event.timeStamp);
+  dispatch_times.push(performance.now());
+};
 note_key({timeStamp: 0});
-key_times.length = 0;
+key_times.length = dispatch_times.length = 0;
 addEventListener('keydown', note_key, true);
 window.frame_after = count => frame_times.length > count ? Promise.resolve(frame_times[count])
     : new Promise(resolve => frame_waiters.push(() => resolve(frame_times[count])));
@@ -100,14 +105,17 @@ def first_frame_ms(browser, url, **conditions):
 
 
 def key_to_frame_ms(browser, url, **conditions):
+    """From the key at the title to the map's frame, and from the key's dispatch to the page:
+    the difference is the browser's, which gives the page the key once the title's own frame
+    is done with."""
     page = fresh_page(browser, url, **conditions)
     page.evaluate("frame_after(0)")
     for kind in ("keyDown", "keyUp"):
         page.call("Input.dispatchKeyEvent", type=kind, key="t", text="t")
     frame_ms = page.evaluate("frame_after(1)")
-    key_ms = page.evaluate("key_times[0]")
+    key_ms, dispatch_ms = page.evaluate("[key_times[0], dispatch_times[0]]")
     page.close()
-    return frame_ms - key_ms
+    return frame_ms - key_ms, frame_ms - dispatch_ms
 
 
 class GzipHandler(QuietHandler):
@@ -155,11 +163,17 @@ def beside_bare(what, measure, lesson, bare, runs, goal_ratio):
 
 
 def key_row(what, measure, runs):
-    keys = [measure() for _ in range(runs)]
+    keys, dispatched = zip(*(measure() for _ in range(runs)))
+    key_rows(what, keys, dispatched)
+
+
+def key_rows(what, keys, dispatched):
     key = statistics.median(keys)
     print(f"{what:34} {key:8.2f} ms   one frame at 60 Hz {FRAME_AT_60_HZ_MS:.2f} ms: "
           f"{'yes' if key <= FRAME_AT_60_HZ_MS else 'no'}")
     print(f"  runs        {' '.join(f'{ms:.2f}' for ms in keys)}")
+    print(f"  from its dispatch {statistics.median(dispatched):.2f} ms, runs "
+          f"{' '.join(f'{ms:.2f}' for ms in dispatched)}")
 
 
 def size_rows(web_dir):
@@ -258,23 +272,22 @@ def main():
     site = f"http://127.0.0.1:{server.server_address[1]}"
     lesson, bare = site + "/web/index.html", site + "/bare-page/index.html"
     try:
-        starts, bare_starts, keys = [], [], []
+        starts, bare_starts, keys, dispatched = [], [], [], []
         # One of each in turn, so that both see the same machine.
         for _ in range(runs):
             starts.append(first_frame_ms(browser, lesson))
             bare_starts.append(first_frame_ms(browser, bare))
-            keys.append(key_to_frame_ms(browser, lesson))
+            key, dispatch = key_to_frame_ms(browser, lesson)
+            keys.append(key)
+            dispatched.append(dispatch)
         start, bare_start = statistics.median(starts), statistics.median(bare_starts)
-        key = statistics.median(keys)
         print(f"== Chromium {browser.call('Browser.getVersion')['product']}, median of {runs}")
         print(f"navigation to first frame {start:7.1f} ms   bare page {bare_start:.1f} ms, "
               f"ratio {start / bare_start:.2f}x, goal <= 1.3x: "
               f"{'yes' if start <= 1.3 * bare_start else 'no'}")
         print(f"  lesson runs {' '.join(f'{ms:.1f}' for ms in starts)}")
         print(f"  bare runs   {' '.join(f'{ms:.1f}' for ms in bare_starts)}")
-        print(f"key to frame              {key:7.2f} ms   one frame at 60 Hz "
-              f"{FRAME_AT_60_HZ_MS:.2f} ms: {'yes' if key <= FRAME_AT_60_HZ_MS else 'no'}")
-        print(f"  runs        {' '.join(f'{ms:.2f}' for ms in keys)}")
+        key_rows("key to frame", keys, dispatched)
         condition_rows(browser, build_dir, site, runs)
         waitings, blanks = [], []
         for _ in range(IDLE_WINDOWS):
