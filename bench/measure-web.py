@@ -50,10 +50,9 @@ FRAME_AT_60_HZ_MS = 1000 / 60
 
 # Before the page's scripts: when each frame reaches the canvas, when each key was typed and
 # when the page was given it (the first of its listeners), on the clock whose zero is the start
-# of the navigation. The key's listener is called once as the
-# script runs: V8 compiles a function at its first call, which V8's magic comment (first) does
-# not always bring forward, and compiling it at the first key (up to 3 ms with the CPU slowed
-# 6×) is not the lesson's time.
+# of the navigation. The key's listener is called once as the script runs: V8 compiles a
+# function at its first call, which V8's magic comment (first) does not always bring forward,
+# and compiling it at the first key (up to 3 ms with the CPU slowed 6×) is not the lesson's.
 TIMES = """//# allFunctionsCalledOnLoad
 window.frame_times = [];
 window.key_times = [];
