@@ -28,8 +28,6 @@ from webdriver_shared import chord_actions, click_actions, key_actions
 from webkit_webdriver import WebKit
 
 ENGINES = {"firefox": Firefox, "webkit": WebKit}
-# Headless Firefox never has the focus (document.hasFocus() stays false), so full screen and the
-# focus line are WebKit's only.
 # Windows where the picture's scale is no whole number, so that the page draws it on a canvas of
 # its box, and where it is 2, so that the browser scales up a canvas of the picture's own size.
 SCALING_WINDOWS = [(1400, 1000), (1280, 960)]
@@ -54,6 +52,8 @@ def scaling(failures, run):
         lesson.close()
 
 
+# Headless Firefox never has the focus (document.hasFocus() stays false), so full screen and the
+# focus line are WebKit's only.
 SCENARIOS = {
     "script": browser_test.play_the_script,
     "scaling": scaling,

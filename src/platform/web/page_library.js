@@ -17,8 +17,9 @@ mergeInto(LibraryManager.library, {
     // The ImageData that page_present puts every frame on the canvas with: a view of the
     // program's frame.
     frame: null,
-    // The page's data files by name, each {at, size_bytes}, its bytes in the program's memory
-    // at at: filled by page_data_library.js, if linked, before main starts.
+    // The page's data files by name, each {at, size_bytes}: where its bytes lie in the
+    // program's memory, and how many. Filled by page_data_library.js, if linked, before main
+    // starts.
     files: {},
   },
 
