@@ -8,7 +8,7 @@ in the same run (docs/performance.md):
   draws one frame from a tiny wasm module (BUILD/bare-page/);
 - CPU of all the browser's processes while the lesson waits at the title, against about:blank;
 - key to frame: from the key at the title to the map's frame on the canvas, against one frame
-  at 60 Hz;
+  at 60 Hz, beside the bare page's key to the same frame put again;
 - the page's files with index.html, gzipped and as a server that compresses nothing sends them;
 - the first frame on a slow link (400 kbit/s, 400 ms round trips), from a server that sends
   the files as they are and from one that gzips them, and with the CPU slowed 4 and 6 times,
@@ -104,9 +104,9 @@ def first_frame_ms(browser, url, **conditions):
 
 
 def key_to_frame_ms(browser, url, **conditions):
-    """From the key at the title to the map's frame, and from the key's dispatch to the page:
-    the difference is the browser's, which gives the page the key once the title's own frame
-    is done with."""
+    """From the key at the title to the map's frame (the bare page's frame put again), and
+    from the key's dispatch to the page: the difference is the browser's, which gives the page
+    the key once the title's own frame is done with."""
     page = fresh_page(browser, url, **conditions)
     page.evaluate("frame_after(0)")
     for kind in ("keyDown", "keyUp"):
@@ -161,18 +161,26 @@ def beside_bare(what, measure, lesson, bare, runs, goal_ratio):
     print(f"  bare runs   {' '.join(f'{ms:.1f}' for ms in bare_starts)}")
 
 
-def key_row(what, measure, runs):
-    keys, dispatched = zip(*(measure() for _ in range(runs)))
-    key_rows(what, keys, dispatched)
+def key_row(what, measure, lesson, bare, runs):
+    """Key to frame in the lesson and in the bare page, one of each in turn."""
+    lessons, bares = [], []
+    for _ in range(runs):
+        lessons.append(measure(lesson))
+        bares.append(measure(bare))
+    key_rows(what, lessons, bares)
 
 
-def key_rows(what, keys, dispatched):
-    key = statistics.median(keys)
-    print(f"{what:34} {key:8.2f} ms   one frame at 60 Hz {FRAME_AT_60_HZ_MS:.2f} ms: "
-          f"{'yes' if key <= FRAME_AT_60_HZ_MS else 'no'}")
+def key_rows(what, lessons, bares):
+    """lessons and bares: (from the key, from its dispatch) of each tab."""
+    keys, dispatched = zip(*lessons)
+    bare_keys = [key for key, _ in bares]
+    key, bare_key = statistics.median(keys), statistics.median(bare_keys)
+    print(f"{what:34} {key:8.2f} ms   bare page {bare_key:.2f} ms; one frame at 60 Hz "
+          f"{FRAME_AT_60_HZ_MS:.2f} ms: {'yes' if key <= FRAME_AT_60_HZ_MS else 'no'}")
     print(f"  runs        {' '.join(f'{ms:.2f}' for ms in keys)}")
     print(f"  from its dispatch {statistics.median(dispatched):.2f} ms, runs "
           f"{' '.join(f'{ms:.2f}' for ms in dispatched)}")
+    print(f"  bare runs   {' '.join(f'{ms:.2f}' for ms in bare_keys)}")
 
 
 def size_rows(web_dir):
@@ -192,7 +200,7 @@ def size_rows(web_dir):
 def condition_rows(browser, build_dir, site, runs):
     """The first frame on the slow link, from a plain and from a compressing server, and with
     the CPU slowed; the key to frame at the title with the CPU slowed; the single file from
-    file://. Each start beside the bare page's in the same conditions."""
+    file://. Each beside the bare page's in the same conditions."""
     gzipped = serve_gzipped(build_dir)
     try:
         for name, server_site in [("plain server", site),
@@ -209,7 +217,7 @@ def condition_rows(browser, build_dir, site, runs):
                     lambda url: first_frame_ms(browser, url, cpu_rate=rate), lesson, bare, runs,
                     1.3)
         key_row(f"CPU {rate}x slower: key to frame",
-                lambda: key_to_frame_ms(browser, lesson, cpu_rate=rate), runs)
+                lambda url: key_to_frame_ms(browser, url, cpu_rate=rate), lesson, bare, runs)
     single = "file://" + os.path.abspath(os.path.join(build_dir, "web", "continents.html"))
     beside_bare("single file from file://: first frame",
                 lambda url: first_frame_ms(browser, url), single, bare, runs, 1.3)
@@ -271,14 +279,13 @@ def main():
     site = f"http://127.0.0.1:{server.server_address[1]}"
     lesson, bare = site + "/web/index.html", site + "/bare-page/index.html"
     try:
-        starts, bare_starts, keys, dispatched = [], [], [], []
+        starts, bare_starts, keys, bare_keys = [], [], [], []
         # One of each in turn, so that both see the same machine.
         for _ in range(runs):
             starts.append(first_frame_ms(browser, lesson))
             bare_starts.append(first_frame_ms(browser, bare))
-            key, dispatch = key_to_frame_ms(browser, lesson)
-            keys.append(key)
-            dispatched.append(dispatch)
+            keys.append(key_to_frame_ms(browser, lesson))
+            bare_keys.append(key_to_frame_ms(browser, bare))
         start, bare_start = statistics.median(starts), statistics.median(bare_starts)
         print(f"== Chromium {browser.call('Browser.getVersion')['product']}, median of {runs}")
         print(f"navigation to first frame {start:7.1f} ms   bare page {bare_start:.1f} ms, "
@@ -286,7 +293,7 @@ def main():
               f"{'yes' if start <= 1.3 * bare_start else 'no'}")
         print(f"  lesson runs {' '.join(f'{ms:.1f}' for ms in starts)}")
         print(f"  bare runs   {' '.join(f'{ms:.1f}' for ms in bare_starts)}")
-        key_rows("key to frame", keys, dispatched)
+        key_rows("key to frame", keys, bare_keys)
         condition_rows(browser, build_dir, site, runs)
         waitings, blanks = [], []
         for _ in range(IDLE_WINDOWS):

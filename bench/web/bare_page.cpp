@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The least a wasm module does to show a picture on the page: one 640×480 frame, filled and put
-// on the canvas, then nothing. The floor for the page's start (docs/performance.md).
+// on the canvas, and put again at each key (bare_page.js). The floor for the page's start and
+// for its key to frame (docs/performance.md).
 
 #include <cstdint>
 
