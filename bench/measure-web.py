@@ -303,7 +303,7 @@ def main():
         print(f"CPU waiting at the title  {waiting:7.3f} %    about:blank {blank:.3f} %, "
               f"medians of {IDLE_WINDOWS} windows of {IDLE_WINDOW_S} s, difference "
               f"{waiting - blank:+.3f} % of a core, "
-              f"goal within 0.1 %: {'yes' if abs(waiting - blank) <= 0.1 else 'no'}")
+              f"goal at most 0.1 % more: {'yes' if waiting - blank <= 0.1 else 'no'}")
         print(f"  title       {' '.join(f'{percent:.3f}' for percent in waitings)}")
         print(f"  about:blank {' '.join(f'{percent:.3f}' for percent in blanks)}")
     finally:
