@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The page is never black without words, in scenarios of browser_test.py: a line says that the
 lesson is loading from the first paint, and each fault of loading, and a crash of the page's
-code, says what happened and what to do, with the detail in small type, within 2 s."""
+code, says what happened and what to do, with the detail in small type, within 2 s. Nothing on
+the page moves as it loads."""
 
 import functools
 import http.server
@@ -214,7 +215,83 @@ def loading_line(failures, run):
         server.shutdown()
 
 
+class SplitHandler(http.server.SimpleHTTPRequestHandler):
+    """Sends index.html up to the script in its body, which lays the page out, and the rest only
+    once the page has been painted: what a busy machine does to a page whose parsing it
+    interrupts."""
+
+    painted = None
+
+    def do_GET(self):
+        if not self.path.endswith("/index.html"):
+            super().do_GET()
+            return
+        with open(os.path.join(self.directory, "index.html"), "rb") as file:
+            page = file.read()
+        script_at = page.index(b"<script>", page.index(b"<body>"))
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(len(page)))
+        self.end_headers()
+        self.wfile.write(page[:script_at])
+        self.wfile.flush()
+        self.painted.wait(WAIT_MS / 1000)
+        self.wfile.write(page[script_at:])
+
+    def log_message(self, *args):
+        pass
+
+
+# Before the page's own scripts: every layout shift, with what moved.
+LAYOUT_SHIFTS = """
+window.layout_shifts = [];
+new PerformanceObserver(list => list.getEntries().forEach(entry => layout_shifts.push({
+  value: entry.value,
+  moved: entry.sources.map(source => source.node ? source.node.id || source.node.nodeName : '?'),
+}))).observe({type: 'layout-shift', buffered: true});
+"""
+
+# Once the page has been painted: whether its script had run by then.
+FIRST_PAINT = """new Promise(resolve => {
+  const look = () => performance.getEntriesByName('first-contentful-paint').length
+      ? resolve(typeof Module !== 'undefined') : requestAnimationFrame(look);
+  look();
+})"""
+
+
+def no_layout_shift(failures, run):
+    """Painted before the script that places the picture has run, the page still shifts nothing
+    on its way to the title: Lighthouse counts every move of the picture's canvas. In a page
+    wider than 4:3, the size of Lighthouse's desktop, so that the picture's box is off the
+    page's corner."""
+    painted = threading.Event()
+    handler = functools.partial(type("Split", (SplitHandler,), {"painted": painted}),
+                                directory=run.web_dir)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        page = run.browser.new_page(1350, 940)
+        page.before_scripts(LAYOUT_SHIFTS)
+        page.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html")
+        script_ran = page.evaluate(FIRST_PAINT)
+        painted.set()
+        failures.check(not script_ran, "the page was not painted before its script ran")
+        page.evaluate("""new Promise(resolve => {
+          const look = () => document.getElementById('loading').hidden
+              ? requestAnimationFrame(() => requestAnimationFrame(resolve))
+              : requestAnimationFrame(look);
+          look();
+        })""")
+        shifts = page.evaluate("layout_shifts")
+        failures.check(not shifts, f"the page shifted as it loaded: {shifts}")
+        page.close()
+    finally:
+        painted.set()
+        server.shutdown()
+
+
 SCENARIOS = {
     "faults": faults,
     "loading_line": loading_line,
+    "no_layout_shift": no_layout_shift,
 }
