@@ -182,23 +182,32 @@ LOADING_SHOWN = """(() => {
 })()"""
 
 
+# Once the page has been first painted with content.
+PAINTED = """new Promise(resolve => {
+  const look = () => performance.getEntriesByName('first-contentful-paint').length
+      ? resolve() : requestAnimationFrame(look);
+  look();
+})"""
+
+
+def serve_with(handler, directory, **attributes):
+    """Serves directory on a free port of 127.0.0.1, by handler with those class attributes."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(
+        type(handler.__name__, (handler,), attributes), directory=directory))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
 def loading_line(failures, run):
     """While the program's files are held back by the server, the page says that the lesson is
     loading, and that is the first thing it paints, within 0.5 s of index.html arriving."""
     released = threading.Event()
-    handler = functools.partial(type("Held", (HeldHandler,), {"released": released}),
-                                directory=run.web_dir)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    server = serve_with(HeldHandler, run.web_dir, released=released)
     try:
         page = run.browser.new_page(1024, 768)
         page.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html")
         page.wait_event("Page.domContentEventFired")
-        shown = page.evaluate("""new Promise(resolve => {
-          const look = () => performance.getEntriesByName('first-contentful-paint').length
-              ? resolve() : requestAnimationFrame(look);
-          look();
-        }).then(() => %s)""" % LOADING_SHOWN)
+        shown = page.evaluate(f"{PAINTED}.then(() => {LOADING_SHOWN})")
         failures.check(shown["text"] and shown["text"].startswith("The lesson is loading"),
                        f"while the files are held back the page shows {shown['text']!r}")
         failures.check(shown["painted_after_ms"] is not None and
@@ -252,11 +261,7 @@ new PerformanceObserver(list => list.getEntries().forEach(entry => layout_shifts
 """
 
 # Once the page has been painted: whether its script had run by then.
-FIRST_PAINT = """new Promise(resolve => {
-  const look = () => performance.getEntriesByName('first-contentful-paint').length
-      ? resolve(typeof Module !== 'undefined') : requestAnimationFrame(look);
-  look();
-})"""
+FIRST_PAINT = f"{PAINTED}.then(() => typeof Module !== 'undefined')"
 
 
 def no_layout_shift(failures, run):
@@ -265,10 +270,7 @@ def no_layout_shift(failures, run):
     wider than 4:3, the size of Lighthouse's desktop, so that the picture's box is off the
     page's corner."""
     painted = threading.Event()
-    handler = functools.partial(type("Split", (SplitHandler,), {"painted": painted}),
-                                directory=run.web_dir)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    server = serve_with(SplitHandler, run.web_dir, painted=painted)
     try:
         page = run.browser.new_page(1350, 940)
         page.before_scripts(LAYOUT_SHIFTS)

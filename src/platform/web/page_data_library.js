@@ -4,9 +4,9 @@
 // The wasm module is compiled from the page's head as it arrives (page_head.html); the script
 // instantiates that module with its imports. continents.data is the map, gzipped, so that it is
 // small on a server that compresses nothing; the page's head fetches and unpacks it too, and
-// the script puts it in the program's memory as mworld3.bgi. A file that is missing, a web page in its
-// place, or one that does not unpack is reported to the page (Module.data_fault), which says
-// what to do, and the program does not start.
+// the script puts it in the program's memory as mworld3.bgi. A file that is missing, a web
+// page in its place, or one that does not unpack is reported to the page (Module.data_fault),
+// which says what to do, and the program does not start.
 
 mergeInto(LibraryManager.library, {
   page_take_wasm__postset: '_page_take_wasm();',
