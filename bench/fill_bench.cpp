@@ -7,7 +7,7 @@
 #include "continents/continent_table.h"
 #include "lesson_screen.h"
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/internal/screen.h"
 
 // Flood fills beside a memset of as many bytes as they paint. Each pass paints every pixel
 // again, alternating two colours, so no pass finds its work already done.

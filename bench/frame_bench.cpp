@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "display/sdl/frame_drawing.h"
 #include "lesson_screen.h"
-#include "platform/screen.h"
-#include "platform/sdl/frame_drawing.h"
+#include "platform/internal/screen.h"
 
 // The SDL backend's conversion of a frame of colour indices into a 32-bit window surface,
 // beside a memcpy of the surface's bytes. The frame is the lesson's map. By whole numbers: the

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "continents/continent_table.h"
+#include "display/headless/headless.h"
 #include "harness/headless_program.h"
-#include "platform/headless/headless.h"
 
 // The whole lesson on the headless backend, title to end, on the virtual clock: a learner who
 // goes through the tour, answers the ten questions and declines the replay.

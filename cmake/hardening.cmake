@@ -55,7 +55,7 @@ if(CONTINENTS_FUZZ)
                               ${CMAKE_SOURCE_DIR}/src/platform/text.cpp
                               TARGET_DIRECTORY continents_core
                               PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/sdl/frame_drawing.cpp
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/display/sdl/frame_drawing.cpp
                               TARGET_DIRECTORY display_sdl
                               PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 endif()

@@ -32,7 +32,7 @@ target_link_options(fontgen PRIVATE -sNODERAWFS=1)
 set_target_properties(fontgen PROPERTIES CROSSCOMPILING_EMULATOR
                                          "${NODE_EXECUTABLE};--no-experimental-fetch")
 
-file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/display/web/*.cpp)
 add_library(display_web OBJECT ${web_sources})
 target_include_directories(display_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(display_web PRIVATE ${web_exceptions})
@@ -58,11 +58,11 @@ if(NOT CLOSURE_COMPILER)
 endif()
 
 set(web_dir ${CMAKE_BINARY_DIR}/web)
-set(page_library ${CMAKE_SOURCE_DIR}/src/platform/web/page_library.js)
-set(touch_library ${CMAKE_SOURCE_DIR}/src/platform/web/touch_library.js)
-set(page_data_library ${CMAKE_SOURCE_DIR}/src/platform/web/page_data_library.js)
-set(page_template ${CMAKE_SOURCE_DIR}/src/platform/web/index.html)
-set(compile_hints ${CMAKE_SOURCE_DIR}/src/platform/web/compile_hints.js)
+set(page_library ${CMAKE_SOURCE_DIR}/src/display/web/page_library.js)
+set(touch_library ${CMAKE_SOURCE_DIR}/src/display/web/touch_library.js)
+set(page_data_library ${CMAKE_SOURCE_DIR}/src/display/web/page_data_library.js)
+set(page_template ${CMAKE_SOURCE_DIR}/src/display/web/index.html)
+set(compile_hints ${CMAKE_SOURCE_DIR}/src/display/web/compile_hints.js)
 set(web_link_options
   ${web_exceptions}
   ${web_simd}
@@ -142,7 +142,7 @@ add_custom_command(TARGET continents_single POST_BUILD
 
 # The folder's index.html: the same page, with its head (page_head.html), loading continents.js
 # beside it.
-set(page_head ${CMAKE_SOURCE_DIR}/src/platform/web/page_head.html)
+set(page_head ${CMAKE_SOURCE_DIR}/src/display/web/page_head.html)
 file(READ ${page_head} page_head_text)
 string(REPLACE "{{{ PAGE_HEAD }}}\n" "${page_head_text}" page_text "${page_text}")
 # The script first, though it is found last: an async script is fetched at low priority, after
@@ -156,7 +156,7 @@ set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPEN
 
 # What installs the page: its manifest, its icons (docs/icons.md) and its favicon, and the
 # service worker that keeps every file of the folder, written once they are all there.
-set(manifest ${CMAKE_SOURCE_DIR}/src/platform/web/continents.webmanifest)
+set(manifest ${CMAKE_SOURCE_DIR}/src/display/web/continents.webmanifest)
 set(page_icons "")
 foreach(size_px 32 192 512)
   list(APPEND page_icons ${CMAKE_SOURCE_DIR}/packaging/icons/continents-${size_px}.png)
@@ -167,7 +167,7 @@ add_custom_command(OUTPUT ${installing_copies}
   COMMAND ${CMAKE_COMMAND} -E copy ${installing_files} ${web_dir}/
   DEPENDS ${installing_files}
   COMMENT "Copying the page's manifest and icons" VERBATIM)
-set(service_worker_template ${CMAKE_SOURCE_DIR}/src/platform/web/service-worker.js)
+set(service_worker_template ${CMAKE_SOURCE_DIR}/src/display/web/service-worker.js)
 add_custom_command(OUTPUT ${web_dir}/service-worker.js
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DTEMPLATE=${service_worker_template}
           -P ${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake

@@ -14,9 +14,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/display.h"
+#include "display/display.h"
+#include "display/sdl/frame_drawing.h"
 #include "platform/graphics.h"
-#include "platform/sdl/frame_drawing.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "platform/display.h"
-#include "platform/headless/headless.h"
+#include "display/display.h"
+#include "display/headless/headless.h"
 
 // The byte forms: docs/fuzzing.md.
 

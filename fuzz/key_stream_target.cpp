@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "display/headless/headless.h"
 #include "harness/headless_program.h"
 #include "key_script.h"
-#include "platform/headless/headless.h"
-#include "platform/screen.h"
+#include "platform/internal/screen.h"
 
 namespace {
 

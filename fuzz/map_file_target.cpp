@@ -16,7 +16,7 @@
 #include "map/show_map.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/internal/screen.h"
 #include "shared/run_state.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/display.h"
+#include "display/display.h"
 
 // The statuses of the command line's own endings; no other ending uses them.
 // A command line the program does not take:

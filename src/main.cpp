@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "display/display.h"
 #include "flow/run_sequence.h"
-#include "platform/display.h"
 #include "platform/process.h"
 
 // The quiz seed is taken once, before the lesson starts, as the program's start-up does.

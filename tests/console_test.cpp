@@ -7,10 +7,10 @@
 #include <string>
 
 #include "lesson_harness.h"
-#include "platform/bitmap_fonts.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/pc_key_codes.h"
+#include "platform/internal/bitmap_fonts.h"
+#include "platform/internal/pc_key_codes.h"
 #include "platform/timing.h"
 
 namespace {

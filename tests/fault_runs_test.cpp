@@ -24,9 +24,9 @@
 #include "map/show_map.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/internal/screen.h"
 #include "platform/memory.h"
 #include "platform/process.h"
-#include "platform/screen.h"
 #include "shared/run_state.h"
 #include "support/scratch_directory.h"
 

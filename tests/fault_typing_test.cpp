@@ -10,10 +10,10 @@
 
 #include "continents/continent_table.h"
 #include "lesson_harness.h"
-#include "platform/bitmap_fonts.h"
 #include "platform/console.h"
-#include "platform/key_queue.h"
-#include "platform/screen.h"
+#include "platform/internal/bitmap_fonts.h"
+#include "platform/internal/event_pump.h"
+#include "platform/internal/screen.h"
 #include "shared/run_state.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "lesson_harness.h"
 #include "picture_difference.h"
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/internal/screen.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/internal/screen.h"
 #include "shared/run_state.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "display/headless/headless.h"
 #include "harness/headless_program.h"
-#include "platform/headless/headless.h"
 
 // The program reset and graphics started, as the lesson does first.
 void start_fresh_run(int64_t calendar_s = 0);

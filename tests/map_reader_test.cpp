@@ -9,8 +9,8 @@
 #include "map/show_map.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/internal/screen.h"
 #include "platform/memory.h"
-#include "platform/screen.h"
 #include "support/scratch_directory.h"
 
 namespace {

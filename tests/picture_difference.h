@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/headless/rgb_png.h"
+#include "display/headless/rgb_png.h"
 
 // Where two pictures first differ, in words, naming the pixel and both its colours; "" when
 // they are the same.

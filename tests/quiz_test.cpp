@@ -6,7 +6,7 @@
 #include "continents/continent_table.h"
 #include "lesson_harness.h"
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/internal/screen.h"
 #include "quiz/question_generator.h"
 #include "quiz/quiz.h"
 #include "quiz/score_box.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "display/headless/rgb_png.h"
 #include "picture_difference.h"
-#include "platform/headless/rgb_png.h"
 #include "support/scratch_directory.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "lesson_harness.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/internal/screen.h"
 #include "shared/print_at.h"
 #include "shared/prompts.h"
 #include "shared/run_state.h"

@@ -10,7 +10,7 @@
 #include "lesson_pictures.h"
 #include "picture_difference.h"
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/internal/screen.h"
 #include "script_json.h"
 
 // The screens of the README and the package's icons are made by running the lesson; these

@@ -6,7 +6,7 @@
 #include "lesson_harness.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/internal/screen.h"
 #include "shared/run_state.h"
 #include "support/scratch_directory.h"
 

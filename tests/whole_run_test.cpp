@@ -3,8 +3,8 @@
 
 #include "continents/continent_table.h"
 #include "lesson_harness.h"
+#include "platform/internal/screen.h"
 #include "platform/memory.h"
-#include "platform/screen.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <iterator>
 
+#include "display/headless/headless.h"
 #include "flow/run_sequence.h"
 #include "map/show_map.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/headless/headless.h"
-#include "platform/key_queue.h"
+#include "platform/internal/event_pump.h"
+#include "platform/internal/screen.h"
+#include "platform/internal/stroked_font.h"
 #include "platform/memory.h"
 #include "platform/process.h"
-#include "platform/screen.h"
-#include "platform/stroked_font.h"
 #include "quiz/question_generator.h"
 #include "shared/run_state.h"
 

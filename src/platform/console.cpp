@@ -8,12 +8,12 @@
 
 #include <cstdio>
 
-#include "platform/bitmap_fonts.h"
 #include "platform/graphics.h"
-#include "platform/graphics_settings.h"
-#include "platform/key_queue.h"
-#include "platform/screen.h"
-#include "platform/signal_endings.h"
+#include "platform/internal/bitmap_fonts.h"
+#include "platform/internal/event_pump.h"
+#include "platform/internal/graphics_settings.h"
+#include "platform/internal/screen.h"
+#include "platform/internal/signal_endings.h"
 
 namespace {
 

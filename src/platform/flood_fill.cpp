@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/graphics_settings.h"
-#include "platform/pixel_paths.h"
-#include "platform/screen.h"
+#include "platform/internal/graphics_settings.h"
+#include "platform/internal/pixel_paths.h"
+#include "platform/internal/screen.h"
 
 #if PIXELS_WITH_SSE2
 #include <emmintrin.h>

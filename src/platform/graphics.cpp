@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "platform/display.h"
-#include "platform/graphics_settings.h"
+#include "display/display.h"
+#include "platform/internal/graphics_settings.h"
+#include "platform/internal/screen.h"
+#include "platform/internal/stroked_font.h"
 #include "platform/process.h"
-#include "platform/screen.h"
-#include "platform/stroked_font.h"
 
 // The screen is what goes to the display, as one frame.
 static_assert(screen_width_px == display::frame_width_px &&

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "platform/graphics.h"
-#include "platform/graphics_settings.h"
-#include "platform/pixel_paths.h"
-#include "platform/screen.h"
+#include "platform/internal/graphics_settings.h"
+#include "platform/internal/pixel_paths.h"
+#include "platform/internal/screen.h"
 
 #if PIXELS_WITH_SSE2
 #include <emmintrin.h>

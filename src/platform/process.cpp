@@ -6,8 +6,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform/display.h"
-#include "platform/signal_endings.h"
+#include "display/display.h"
+#include "platform/internal/signal_endings.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/bitmap_fonts.h"
 #include "platform/graphics.h"
-#include "platform/graphics_settings.h"
-#include "platform/screen.h"
-#include "platform/stroked_font.h"
+#include "platform/internal/bitmap_fonts.h"
+#include "platform/internal/graphics_settings.h"
+#include "platform/internal/screen.h"
+#include "platform/internal/stroked_font.h"
 
 // Text in the two fonts: docs/graphics.md.
 

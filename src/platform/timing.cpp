@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/timing.h"
 
-#include "platform/display.h"
-#include "platform/key_queue.h"
-#include "platform/screen.h"
+#include "display/display.h"
+#include "platform/internal/event_pump.h"
+#include "platform/internal/screen.h"
 
 void pause_ms(uint32_t duration_ms) {
     present_if_changed();

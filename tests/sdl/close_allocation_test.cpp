@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/display.h"
+#include "display/display.h"
 #include "sdl/unseen_display.h"
 #include "support/allocation_watch.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/sdl/frame_drawing.h"
+#include "display/sdl/frame_drawing.h"
 #include "scaled_picture.h"
 
 // The fill at sizes whose scales are awkward: just above 1 (seams of a sliver, weights that

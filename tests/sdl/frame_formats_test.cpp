@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/sdl/frame_drawing.h"
+#include "display/display.h"
+#include "display/sdl/frame_drawing.h"
 #include "scaled_picture.h"
 
 // The surface formats the frame can be drawn into. A window whose surface is of another one is

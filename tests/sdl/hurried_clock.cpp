@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "platform/display.h"
+#include "display/display.h"
 
 namespace {
 

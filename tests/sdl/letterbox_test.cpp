@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/sdl/letterbox.h"
+#include "display/sdl/letterbox.h"
 
 #include <gtest/gtest.h>
 

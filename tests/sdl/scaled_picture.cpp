@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/display.h"
+#include "display/display.h"
 
 namespace {
 

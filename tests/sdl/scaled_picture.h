@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/display.h"
-#include "platform/sdl/letterbox.h"
+#include "display/display.h"
+#include "display/sdl/letterbox.h"
 
 // A frame of 16 colours that all differ from their neighbours in every channel, so that a
 // block shifted by one pixel, a seam blended the wrong way or a blend where none belongs shows.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/seam_blending.h"
+#include "display/sdl/letterbox.h"
+#include "display/sdl/seam_blending.h"
 #include "scaled_picture.h"
 
 // The fill's row work on this machine's best instructions gives, pixel for pixel, what the

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/sdl/utf8.h"
+#include "display/sdl/utf8.h"
 
 #include <gtest/gtest.h>
 

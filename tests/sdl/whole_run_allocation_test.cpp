@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "display/display.h"
 #include "flow/run_sequence.h"
-#include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
 #include "sdl/unseen_display.h"

@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "display/display.h"
+#include "display/sdl/sdl_display.h"
 #include "platform/console.h"
-#include "platform/display.h"
-#include "platform/key_queue.h"
+#include "platform/internal/event_pump.h"
 #include "platform/process.h"
-#include "platform/sdl/sdl_display.h"
 #include "scaled_picture.h"
 #include "sdl/unseen_display.h"
 

@@ -166,7 +166,7 @@ def change_the_page(directory):
     with open(os.path.join(directory, "continents.js"), "a") as file:
         file.write("\nwindow.changed_script = true;\n")
     subprocess.run(["cmake", f"-DWEB_DIR={directory}",
-                    f"-DTEMPLATE={REPOSITORY}/src/platform/web/service-worker.js",
+                    f"-DTEMPLATE={REPOSITORY}/src/display/web/service-worker.js",
                     "-P", f"{REPOSITORY}/cmake/service_worker.cmake"], check=True)
 
 

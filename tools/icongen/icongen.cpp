@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Turns an icon drawn in a text file (docs/icons.md) into the C++ table of the window's icon,
-// declared in platform/sdl/window_icon.h.
+// declared in display/sdl/window_icon.h.
 //
 // usage: icongen <icon.txt> <out.cpp>
 
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         const icon_pixels icon = read_icon_text(argv[1]);
         std::ofstream out(argv[2]);
         out << "// Made by tools/icongen from " << argv[1] << "; do not edit.\n"
-            << "#include \"platform/sdl/window_icon.h\"\n\n"
+            << "#include \"display/sdl/window_icon.h\"\n\n"
             << "static_assert(window_icon_size_px == " << icon.size_px << ");\n"
             << "const uint8_t window_icon_rgb[window_icon_size_px * window_icon_size_px * 3] = {";
         for (size_t i = 0; i < icon.rgb.size(); ++i)

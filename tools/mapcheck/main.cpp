@@ -7,12 +7,12 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
+#include "display/headless/headless.h"
 #include "harness/headless_program.h"
 #include "map/show_map.h"
 #include "map_requirements.h"
 #include "platform/files.h"
-#include "platform/headless/headless.h"
-#include "platform/screen.h"
+#include "platform/internal/screen.h"
 #include "shared/run_state.h"
 
 namespace {

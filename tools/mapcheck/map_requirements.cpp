@@ -7,7 +7,7 @@
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/internal/screen.h"
 #include "shared/run_state.h"
 
 namespace {

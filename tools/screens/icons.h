@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "display/headless/rgb_png.h"
 #include "named_picture.h"
-#include "platform/headless/rgb_png.h"
 
 inline constexpr int icon_sizes_px[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
 

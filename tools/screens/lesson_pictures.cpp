@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "continents/continent_table.h"
+#include "display/headless/headless.h"
 #include "flow/run_sequence.h"
 #include "harness/headless_program.h"
 #include "icons.h"
-#include "platform/headless/headless.h"
 #include "quiz/question_generator.h"
 #include "shared/run_state.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/headless/rgb_png.h"
+#include "display/headless/rgb_png.h"
 
 struct named_picture {
     // From the repository's root.

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: MIT
+#include <optional>
+#include <string>
+
+#include "display/sdl/desktop.h"
+#include "display/sdl/frame_drawing.h"
+#include "display/sdl/lost_display.h"
+#include "display/sdl/sdl_display.h"
+#include "display/sdl/window_icon.h"
+
+namespace {
+
+// Twice the picture where the desktop has room for it, else once.
+SDL_Point windowed_size_px() {
+    SDL_Rect usable{};
+    const bool room_for_double = SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+                                 usable.w >= 2 * display::frame_width_px &&
+                                 usable.h >= 2 * display::frame_height_px;
+    const int scale = room_for_double ? 2 : 1;
+    return {display::frame_width_px * scale, display::frame_height_px * scale};
+}
+
+// SDL's reason for its last failure; SDL gives none when it had no memory to record it.
+std::string sdl_failure() {
+    const char* reason = SDL_GetError();
+    return reason && *reason ? reason : "SDL gave no reason";
+}
+
+// SDL's video drivers that draw into memory only: the program would wait there for keys that
+// nobody can type. With no display to reach, SDL falls back to them by itself; a user's
+// environment may also name them. Only the tests want them, and say so.
+std::optional<std::string> unseen_display_fault() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool in_memory =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (!in_memory)
+        return std::nullopt;
+    const char* unseen_wanted = SDL_getenv("CONTINENTS_UNSEEN_DISPLAY");
+    if (unseen_wanted && SDL_strcmp(unseen_wanted, "1") == 0)
+        return std::nullopt;
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!requested || SDL_strcasecmp(driver, requested) != 0)
+        return "no display found";
+    return std::string("the display of SDL's \"") + driver + "\" driver cannot be seen";
+}
+
+bool is_full_screen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+// Without a window manager nobody moves a window to full screen or back: SDL only marks it so.
+// The window is therefore placed over the whole display before it goes full screen, and back to
+// its windowed size, centred, after; a window manager does the same itself.
+void enter_full_screen(SDL_Window* window) {
+    const SDL_Rect bounds = desktop_bounds(window);
+    SDL_GetWindowSize(window, &sdl_state().windowed_size_px.x, &sdl_state().windowed_size_px.y);
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// Back from full screen, the window keeps the size that its desktop gives it, as at a start in a
+// window: a tiling window manager's tile. Where it comes back as large as the whole desktop (no
+// window manager, or one that keeps the size the window was made with), it takes its windowed
+// size, centred.
+void leave_full_screen(SDL_Window* window) {
+    SDL_SetWindowFullscreen(window, 0);
+    int width_px = 0;
+    int height_px = 0;
+    SDL_GetWindowSize(window, &width_px, &height_px);
+    const SDL_Rect desktop = desktop_bounds(window);
+    if (width_px < desktop.w || height_px < desktop.h)
+        return;
+    SDL_SetWindowSize(window, sdl_state().windowed_size_px.x, sdl_state().windowed_size_px.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+// The mouse does nothing in the lesson: its pointer would only sit on the picture. In a window
+// it stays, to reach the window's buttons.
+void show_pointer_only_in_window(SDL_Window* window) {
+    SDL_ShowCursor(is_full_screen(window) ? SDL_DISABLE : SDL_ENABLE);
+}
+
+// For task bars and window switchers. SDL copies the pixels, so the surface goes at once.
+void set_window_icon(SDL_Window* window) {
+    // SDL only reads the pixels, though its signature takes them writable.
+    void* pixels = const_cast<uint8_t*>(window_icon_rgb);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, window_icon_size_px, window_icon_size_px, 24,
+                                           window_icon_size_px * 3, SDL_PIXELFORMAT_RGB24);
+    if (!icon)
+        return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+display::window_mode& opening_mode() {
+    static display::window_mode mode = display::window_mode::full_screen;
+    return mode;
+}
+
+display::scaling& scaling_rule() {
+    static display::scaling rule = display::scaling::fill;
+    return rule;
+}
+
+// Full screen covers the display from its corner, also where no window manager makes it.
+SDL_Window* create_window() {
+    if (opening_mode() == display::window_mode::full_screen) {
+        const SDL_Rect bounds = desktop_bounds(nullptr);
+        return SDL_CreateWindow("Continents", bounds.x, bounds.y, bounds.w, bounds.h,
+                                SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+    }
+    const SDL_Point size = windowed_size_px();
+    return SDL_CreateWindow("Continents", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                            size.y, SDL_WINDOW_RESIZABLE);
+}
+
+// Whether the window gives a surface that the frame can be drawn into; the reason when not.
+bool has_drawable_surface(SDL_Window* window, std::string& reason) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface && can_draw_frame(surface->format))
+        return true;
+    reason = std::string("the picture cannot be shown on this display (") +
+             (surface ? SDL_GetPixelFormatName(surface->format->format) : sdl_failure()) + ")";
+    return false;
+}
+
+// Leaves SDL's video, with the X error handlers that were there before it.
+void stop_video() {
+    stop_ending_on_lost_display();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// SDL with its video started; false with the reason when there is no display to reach.
+bool start_video(std::string& reason) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        reason = sdl_failure();
+        return false;
+    }
+    if (const auto fault = unseen_display_fault()) {
+        reason = *fault;
+        stop_video();
+        return false;
+    }
+    end_on_lost_display();
+    return true;
+}
+
+// A window whose picture can be shown, with SDL's video started; nullptr with the reason when
+// there is none. First the plain window surface: a GL renderer would load the whole Mesa stack
+// for a 640×480 picture and take ten times the memory. Where X cannot give that surface (a
+// 30-bit or 8-bit display), SDL's surface on a GL texture; SDL decides between them once per
+// start of its video. A lesson nobody can see is never run.
+SDL_Window* open_window_that_shows(std::string& reason) {
+    // Where the picture goes through GL after all (SDL's Wayland driver has no plain surface,
+    // nor X at depth 30), Mesa's llvmpipe would start a drawing thread a core for a picture drawn
+    // once a change: one thread, the program's own, draws it, for 30 threads fewer and about
+    // 4 MiB (docs/performance.md). A setting of the user's own stays.
+    SDL_setenv("LP_NUM_THREADS", "0", 0);
+    for (const char* framebuffer_acceleration : {"0", "1"}) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, framebuffer_acceleration);
+        if (!start_video(reason))
+            return nullptr;
+        SDL_Window* window = create_window();
+        if (!window) {
+            reason = sdl_failure();
+            stop_video();
+            return nullptr;
+        }
+        if (has_drawable_surface(window, reason))
+            return window;
+        SDL_DestroyWindow(window);
+        stop_video();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+display::scaling chosen_scaling() {
+    return scaling_rule();
+}
+
+sdl_display& sdl_state() {
+    static sdl_display state;
+    return state;
+}
+
+void toggle_full_screen() {
+    SDL_Window* window = sdl_state().window;
+    if (is_full_screen(window))
+        leave_full_screen(window);
+    else
+        enter_full_screen(window);
+    show_pointer_only_in_window(window);
+    // With no window manager the keyboard may stay with the window as it was before the switch:
+    // it is given to the window as it is now.
+    if (is_unmanaged_x_desktop(window))
+        SDL_SetWindowInputFocus(window);
+    show_kept_frame();
+}
+
+namespace display {
+
+void choose_window_mode(window_mode mode) {
+    opening_mode() = mode;
+}
+
+void choose_scaling(scaling rule) {
+    scaling_rule() = rule;
+}
+
+bool open(std::string& reason) {
+    // Graphics closed and started again keep the window, with its last frame, and SDL's video
+    // subsystem: leaving it would throw away SDL's event queue, and a window closed and opened
+    // again would miss the keys typed in between and come back full screen. The window comes
+    // back as the user left it; what they typed meanwhile is still in SDL's queue.
+    if (sdl_state().window) {
+        sdl_state().frame.fill(0);
+        sdl_state().colours = {};
+        return true;
+    }
+    // SDL keeps the screen awake by default; the lesson mostly waits for a key, and a child may
+    // walk away from it.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The program's own handlers end it on SIGINT and SIGTERM wherever it is; SDL's would only
+    // queue a quit event that nobody reads outside a wait.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_Window* window = open_window_that_shows(reason);
+    if (!window)
+        return false;
+    set_window_icon(window);
+    show_pointer_only_in_window(window);
+    ignore_unused_events();
+    hear_desktop_size_changes(window);
+    SDL_StartTextInput();
+    sdl_state() = sdl_display{};
+    sdl_state().window = window;
+    // The windowed size is what Alt+Enter brings back.
+    sdl_state().windowed_size_px = windowed_size_px();
+    // Nothing is drawn yet: the program's first frame follows at once, and a black one before it
+    // would cost a whole window surface's conversion and upload on the way to the first picture.
+    // An expose before then shows the kept frame, which is black.
+    return true;
+}
+
+void release() {
+    sdl_display& state = sdl_state();
+    if (!state.window)
+        return;
+    SDL_DestroyWindow(state.window);
+    // Without allocating: the terminal is read also when memory has run out. The next open
+    // starts the state afresh.
+    state.window = nullptr;
+    typing().untaken = {};
+    typing().full_screen_switch_asked = false;
+    stop_video();
+}
+
+} // namespace display
