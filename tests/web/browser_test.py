@@ -32,7 +32,7 @@ import threading
 from PIL import Image
 
 from devtools import Browser
-from scaled_picture import scaling_faults
+from scaled_picture import settled_faults
 
 WIDTH_PX, HEIGHT_PX = 640, 480
 # Long enough for every pause between two key reads to pass, in virtual time.
@@ -336,13 +336,13 @@ def scaling(failures, run):
     for width, height, ratio, box in PAGE_SIZES:
         row = f"page {width}x{height} at {ratio} device pixels a CSS pixel"
         lesson.page.resize(width, height, ratio)
-        shown = lesson.screenshot()
         size_px = (round(width * ratio), round(height * ratio))
+        shown, first, count = settled_faults(lesson.screenshot, title,
+                                             lambda size, box=box: box if size == size_px else None)
         if not failures.check(shown.size == size_px, f"{row}: a screenshot of {shown.size}"):
             continue
         if (width, height, ratio) == (1366, 768, 1):
             shown.save(os.path.join(run.out_dir, "fill-page-1366x768.png"))
-        first, count = scaling_faults(title, shown, box)
         failures.check(count == 0, f"{row}: {count} pixels wrong, first {first}")
     lesson.close()
 

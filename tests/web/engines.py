@@ -23,7 +23,7 @@ from PIL import Image
 
 import browser_test
 from firefox_bidi import Firefox
-from scaled_picture import fitted_box, scaling_faults
+from scaled_picture import fitted_box, settled_faults
 from webdriver_shared import chord_actions, click_actions, key_actions
 from webkit_webdriver import WebKit
 
@@ -43,9 +43,9 @@ def scaling(failures, run):
     lessons = []
     for width, height in SCALING_WINDOWS:
         lessons.append(ClockedLesson(run.browser, run.url, failures, width, height))
-        shown = lessons[-1].screenshot()
+        shown, first, count = settled_faults(lessons[-1].screenshot, title,
+                                             lambda size: fitted_box(*size))
         shown.save(os.path.join(run.out_dir, f"title-{width}x{height}.png"))
-        first, count = scaling_faults(title, shown, fitted_box(*shown.size))
         failures.check(count == 0, f"a window of {width}x{height}, its page {shown.size}: "
                                    f"{count} pixels wrong, first {first}")
     for lesson in lessons:

@@ -10,10 +10,16 @@ is black. For the browser test, and on its own for a screenshot of the desktop:
 prints the first faults and ends with status 1 when there are any."""
 
 import sys
+import time
 
 from PIL import Image
 
 PICTURE_W, PICTURE_H = 640, 480
+# How long a browser may take to show a frame it has drawn, with every core busy: a screenshot
+# can come before the browser has put the picture on the screen (the loading line still up, or
+# the frame before a resize).
+SETTLE_TIMEOUT_S = 30
+SETTLE_INTERVAL_S = 0.2
 
 
 def fitted_box(width_px, height_px):
@@ -58,6 +64,21 @@ def scaling_faults(picture, shown, box):
                      for i in range(3)):
                 faults.append(f"{seen} on a seam of {touched} at x {x}, y {y}")
     return faults[:3], len(faults)
+
+
+def settled_faults(take_screenshot, picture, box_of):
+    """The screenshot and its scaling faults, as scaling_faults gives them, once take_screenshot
+    shows the picture with none, or the last one taken when SETTLE_TIMEOUT_S have passed
+    without. box_of gives the box for a screenshot's size, or None when that size is wrong, and
+    then the faults are None too."""
+    deadline_s = time.monotonic() + SETTLE_TIMEOUT_S
+    while True:
+        shown = take_screenshot()
+        box = box_of(shown.size)
+        first, count = scaling_faults(picture, shown, box) if box else (None, None)
+        if count == 0 or time.monotonic() > deadline_s:
+            return shown, first, count
+        time.sleep(SETTLE_INTERVAL_S)
 
 
 def main():
