@@ -238,6 +238,6 @@ TEST_F(map_reader_test, block_claiming_more_than_its_strip_is_refused) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(status_of(show_map), 2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "mworld3.bgi: a picture block is larger than its strip\n");
+              "mworld3.bgi: a picture block is not the size of its strip\n");
     EXPECT_FALSE(screen().graphics_on);
 }

@@ -72,13 +72,20 @@ const char* header_fault(const map_file_header& header, int64_t length_bytes) {
         return "the picture is wider than the screen";
     if (header.max_y < 0 || header.max_y >= screen_height_px)
         return "the picture is taller than the screen";
-    if (header.data_offset < 0)
+    if (header.data_offset < 0) {
         return "the picture data offset is negative";
+    }
+    // What a header of zeros announces: a picture made of the header's own bytes.
+    if (header.data_offset < static_cast<int32_t>(header_bytes)) {
+        return "the picture data starts inside the header";
+    }
     const map_layout layout = layout_of(header);
     if (length_bytes < int64_t{header.data_offset} + int64_t{layout.blocks} * layout.block_bytes)
         return "the file is shorter than the picture it announces";
     return nullptr;
 }
+
+constexpr size_t block_head_bytes = 4;
 
 // A block's own width and height, in its first four bytes, decide how much putimage reads;
 // they must not claim more than the buffer holds.
@@ -87,6 +94,27 @@ bool block_fits_buffer(const void* block, uint16_t buffer_bytes) {
     const int last_x = bytes[0] | bytes[1] << 8;
     const int last_y = bytes[2] | bytes[3] << 8;
     return imagesize(0, 0, last_x, last_y) <= buffer_bytes;
+}
+
+// Every block's head names the picture's width and its strip's rows, so a file whose blocks are
+// zeros, or lie elsewhere than the header says, is refused before its first strip is drawn.
+const char* blocks_fault(std::FILE* file, const map_file_header& header, const map_layout& layout) {
+    const uint8_t expected[block_head_bytes] = {
+        static_cast<uint8_t>(header.max_x), static_cast<uint8_t>(header.max_x >> 8),
+        static_cast<uint8_t>(layout.rows_per_block - 1),
+        static_cast<uint8_t>((layout.rows_per_block - 1) >> 8)};
+    for (int i = 0; i < layout.blocks; ++i) {
+        uint8_t head[block_head_bytes];
+        const int64_t at = int64_t{header.data_offset} + int64_t{i} * layout.block_bytes;
+        if (!seek_from_start(file, at) ||
+            read_bytes(file, head, block_head_bytes) != block_head_bytes) {
+            return "the picture could not be read";
+        }
+        if (std::memcmp(head, expected, block_head_bytes) != 0) {
+            return "a picture block is not the size of its strip";
+        }
+    }
+    return nullptr;
 }
 
 void draw_blocks(std::FILE* file, const std::string& path, const map_layout& layout) {
@@ -107,7 +135,7 @@ void draw_blocks(std::FILE* file, const std::string& path, const map_layout& lay
         if (!whole)
             refuse_map(file, path, "the picture could not be read");
         if (!fits)
-            refuse_map(file, path, "a picture block is larger than its strip");
+            refuse_map(file, path, "a picture block is not the size of its strip");
     }
 }
 
@@ -122,8 +150,12 @@ void show_map() {
     if (read_bytes(file, raw, header_bytes) != header_bytes)
         refuse_map(file, path, "the file is shorter than its header");
     map_header = decode_header(raw);
-    if (const char* fault = header_fault(map_header, file_length(file)))
+    if (const char* fault = header_fault(map_header, file_length(file))) {
         refuse_map(file, path, fault);
+    }
+    if (const char* fault = blocks_fault(file, map_header, layout_of(map_header))) {
+        refuse_map(file, path, fault);
+    }
 
     palettetype palette{};
     palette.size = map_header.palette_size;
