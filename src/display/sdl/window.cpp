@@ -35,7 +35,7 @@ std::optional<std::string> unseen_display_fault() {
         driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (!in_memory)
         return std::nullopt;
-    const char* unseen_wanted = SDL_getenv("CONTINENTS_UNSEEN_DISPLAY");
+    const char* unseen_wanted = SDL_getenv("CONTINENTS_TEST_UNSEEN_DISPLAY");
     if (unseen_wanted && SDL_strcmp(unseen_wanted, "1") == 0)
         return std::nullopt;
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
