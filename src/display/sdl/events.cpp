@@ -122,7 +122,7 @@ std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key) {
 std::optional<display::event> take_in(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        end_if_display_lost();
+        end_if_display_lost(sdl_state().window);
         return close_event();
     case SDL_WINDOWEVENT:
         return take_in_window_event(event.window);
@@ -194,7 +194,7 @@ event wait_event(uint64_t deadline_ms, waiting_for /*waiting*/) {
         if (!next_sdl_event(sdl_event, deadline_ms)) {
             // An endless wait only fails when SDL has lost the window.
             if (deadline_ms == wait_forever) {
-                end_if_display_lost();
+                end_if_display_lost(sdl_state().window);
                 return close_event();
             }
             if (now_ms() >= deadline_ms)
