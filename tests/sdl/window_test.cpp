@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/display.h"
-#include "display/sdl/sdl_display.h"
+#include "display/sdl/window.h"
 #include "platform/console.h"
 #include "platform/internal/event_pump.h"
 #include "platform/process.h"
@@ -58,8 +58,9 @@ void push_quit() {
 
 std::vector<int> read_keys(size_t count) {
     std::vector<int> read;
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i) {
         read.push_back(read_key());
+    }
     return read;
 }
 
@@ -122,7 +123,7 @@ TEST_F(sdl_window, keys_typed_across_a_restart_all_come_out_in_order) {
 // Alt+Enter, a resize and a restart of graphics drop nothing, and the restart keeps the
 // window mode the user chose.
 TEST_F(sdl_window, a_restart_keeps_the_window_mode_and_switches_drop_no_key) {
-    SDL_Window* window = sdl_state().window;
+    SDL_Window* window = lesson_sdl_window();
     ASSERT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
     push_text("a");
     push_key(SDLK_RETURN, KMOD_LALT);
@@ -132,7 +133,7 @@ TEST_F(sdl_window, a_restart_keeps_the_window_mode_and_switches_drop_no_key) {
     std::string reason;
     ASSERT_TRUE(display::open(reason)) << reason;
     EXPECT_EQ(read_keys(3), (std::vector<int>{'a', 'b', 'c'}));
-    EXPECT_FALSE(SDL_GetWindowFlags(sdl_state().window) & SDL_WINDOW_FULLSCREEN);
+    EXPECT_FALSE(SDL_GetWindowFlags(lesson_sdl_window()) & SDL_WINDOW_FULLSCREEN);
 }
 
 struct geometry {
@@ -156,15 +157,15 @@ geometry geometry_of(SDL_Window* window) {
 // The window itself is placed over the whole display for full screen, as no window manager
 // may be there to do it, and comes back centred at the size it had.
 TEST_F(sdl_window, full_screen_covers_the_display_from_its_corner) {
-    SDL_Window* window = sdl_state().window;
+    SDL_Window* window = lesson_sdl_window();
     // The offscreen desktop is 1024×768: the window is 640×480 there.
     EXPECT_EQ(geometry_of(window), (geometry{0, 0, 1024, 768, true}));
-    toggle_full_screen();
+    test_hook::switch_full_screen_now();
     EXPECT_EQ(geometry_of(window), (geometry{192, 144, 640, 480, false}));
     SDL_SetWindowSize(window, 800, 600);
-    toggle_full_screen();
+    test_hook::switch_full_screen_now();
     EXPECT_EQ(geometry_of(window), (geometry{0, 0, 1024, 768, true}));
-    toggle_full_screen();
+    test_hook::switch_full_screen_now();
     EXPECT_EQ(geometry_of(window), (geometry{112, 84, 800, 600, false}));
 }
 
@@ -223,7 +224,7 @@ TEST_F(sdl_window, frame_fills_the_window_crisp_and_is_redrawn_after_a_resize) {
     };
     const test_frame frame = make_test_frame();
     display::present(frame.indices.data(), frame.colours);
-    SDL_Window* window = sdl_state().window;
+    SDL_Window* window = lesson_sdl_window();
     for (const row& r : rows) {
         SCOPED_TRACE(r.window);
         display::choose_scaling(r.rule);
@@ -239,19 +240,19 @@ TEST_F(sdl_window, frame_fills_the_window_crisp_and_is_redrawn_after_a_resize) {
 }
 
 TEST_F(sdl_window, opens_again_in_the_same_window_and_after_a_release_in_a_new_one) {
-    SDL_Window* kept = sdl_state().window;
+    SDL_Window* kept = lesson_sdl_window();
     std::string reason;
     ASSERT_TRUE(display::open(reason)) << reason;
-    EXPECT_EQ(sdl_state().window, kept);
+    EXPECT_EQ(lesson_sdl_window(), kept);
     display::release();
     display::release();
-    EXPECT_EQ(sdl_state().window, nullptr);
+    EXPECT_EQ(lesson_sdl_window(), nullptr);
     ASSERT_TRUE(display::open(reason)) << reason;
-    EXPECT_NE(sdl_state().window, nullptr);
+    EXPECT_NE(lesson_sdl_window(), nullptr);
 }
 
 bool is_full_screen() {
-    return (SDL_GetWindowFlags(sdl_state().window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return (SDL_GetWindowFlags(lesson_sdl_window()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 bool is_pointer_shown() {
@@ -273,17 +274,17 @@ TEST_F(sdl_window, opens_as_chosen_with_the_pointer_only_in_a_window) {
     EXPECT_FALSE(is_full_screen());
     int width_px = 0;
     int height_px = 0;
-    SDL_GetWindowSize(sdl_state().window, &width_px, &height_px);
+    SDL_GetWindowSize(lesson_sdl_window(), &width_px, &height_px);
     EXPECT_EQ(width_px, display::frame_width_px)
         << "the offscreen desktop, 1024x768, has no room for 2x";
     EXPECT_EQ(height_px, display::frame_height_px);
     EXPECT_TRUE(is_pointer_shown());
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 
-    toggle_full_screen();
+    test_hook::switch_full_screen_now();
     EXPECT_TRUE(is_full_screen());
     EXPECT_FALSE(is_pointer_shown());
-    toggle_full_screen();
+    test_hook::switch_full_screen_now();
     EXPECT_TRUE(is_pointer_shown());
 }
 

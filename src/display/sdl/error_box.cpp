@@ -10,8 +10,9 @@ namespace display {
 
 void show_error(const char* words) noexcept {
     // From a terminal the words are there already; a box would only stand in the way.
-    if (isatty(STDERR_FILENO))
+    if (isatty(STDERR_FILENO)) {
         return;
+    }
     // The lesson's window goes first, so that the box stands alone and the last frame does not
     // look as if the lesson went on. With no display to reach, SDL gives up at once: its X11
     // box fails to open its own connection, and no box is shown.

@@ -1,20 +1,34 @@
 // SPDX-License-Identifier: MIT
+// The window's events and the text typed into it: what reaches the console and what stays
+// inside (docs/display.md).
+#include <SDL.h>
+
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <string_view>
 
+#include "display/display.h"
 #include "display/sdl/desktop.h"
 #include "display/sdl/key_table.h"
 #include "display/sdl/lost_display.h"
-#include "display/sdl/sdl_display.h"
 #include "display/sdl/utf8.h"
-
-// What reaches the console and what stays inside: docs/display.md.
+#include "display/sdl/window.h"
 
 namespace {
 
-constexpr Uint32 unused_event_types[] = {SDL_KEYUP, SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN,
-                                         SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL};
+// The text typed last, whose characters are handed out one per wait. It outlives a close and
+// an open of graphics, which keep the window, and goes with the window at a release. It is
+// held in place: nothing in the window's waits allocates.
+struct typed_text {
+    char text[SDL_TEXTINPUTEVENT_TEXT_SIZE] = "";
+    std::string_view untaken;
+    bool repeat = false;
+};
+
+// Made before main by the compiler, not at its first use: nothing runs before main, and
+// release, which may come first, must not allocate.
+constinit typed_text last_typed_text;
 
 display::event event_of(display::event::kind type, bool repeat = false) {
     display::event event;
@@ -52,20 +66,19 @@ std::optional<display::event> take_in_window_event(const SDL_WindowEvent& window
     return std::nullopt;
 }
 
-void queue_text(const char* utf8, bool repeat) {
-    sdl_typing& typed = typing();
-    SDL_strlcpy(typed.text, utf8, sizeof typed.text);
-    typed.untaken = typed.text;
-    typed.repeat = repeat;
+void keep_typed_text(const char* utf8, bool repeat) {
+    SDL_strlcpy(last_typed_text.text, utf8, sizeof last_typed_text.text);
+    last_typed_text.untaken = last_typed_text.text;
+    last_typed_text.repeat = repeat;
 }
 
 // The next character of the text typed last, if any is left.
 std::optional<display::event> take_typed_character() {
-    sdl_typing& typed = typing();
-    const auto code_point = take_code_point(typed.untaken);
-    if (!code_point)
+    const auto code_point = take_code_point(last_typed_text.untaken);
+    if (!code_point) {
         return std::nullopt;
-    display::event event = event_of(display::event::kind::text, typed.repeat);
+    }
+    display::event event = event_of(display::event::kind::text, last_typed_text.repeat);
     event.code_point = *code_point;
     return event;
 }
@@ -75,8 +88,9 @@ std::optional<display::event> take_typed_character() {
 template <typename text_test> std::optional<SDL_TextInputEvent> take_text_of_key(text_test typed) {
     SDL_Event next;
     if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
-        next.type != SDL_TEXTINPUT || !typed(next.text.text))
+        next.type != SDL_TEXTINPUT || !typed(next.text.text)) {
         return std::nullopt;
+    }
     SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
     return next.text;
 }
@@ -92,14 +106,22 @@ display::event letter_key_event(SDL_Keycode letter, display::modifiers held, boo
     return event;
 }
 
+// A held key's text is taken with its key, and marked as a repeat.
+void keep_text_of_held_key() {
+    if (const auto text = take_text_of_key([](const char*) { return true; })) {
+        keep_typed_text(text->text, true);
+    }
+}
+
 // The key itself, when the console has a code for it that its text cannot give: a key without
 // a character, or a letter with Ctrl or Alt. Held keys repeat, as on a PC keyboard, and so does
 // their text; a held Alt+Enter switches only once.
 std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key) {
     const bool repeat = key.repeat != 0;
     if (is_full_screen_switch(key.keysym)) {
-        if (!repeat)
-            typing().full_screen_switch_asked = !typing().full_screen_switch_asked;
+        if (!repeat) {
+            note_full_screen_switch_key();
+        }
         return std::nullopt;
     }
     const display::modifiers held = modifiers_of(key.keysym.mod);
@@ -110,11 +132,12 @@ std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key) {
         return event;
     }
     const bool letter = key.keysym.sym >= SDLK_a && key.keysym.sym <= SDLK_z;
-    if (letter && (held.ctrl || held.alt))
+    if (letter && (held.ctrl || held.alt)) {
         return letter_key_event(key.keysym.sym, held, repeat);
-    if (repeat)
-        if (const auto text = take_text_of_key([](const char*) { return true; }))
-            queue_text(text->text, true);
+    }
+    if (repeat) {
+        keep_text_of_held_key();
+    }
     return std::nullopt;
 }
 
@@ -122,17 +145,17 @@ std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key) {
 std::optional<display::event> take_in(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        end_if_display_lost();
+        end_if_display_lost(lesson_sdl_window());
         return close_event();
     case SDL_WINDOWEVENT:
         return take_in_window_event(event.window);
     case SDL_KEYDOWN:
         return take_in_key(event.key);
     case SDL_SYSWMEVENT:
-        take_in_system_event(*event.syswm.msg, sdl_state().window);
+        take_in_system_event(*event.syswm.msg, lesson_sdl_window());
         break;
     case SDL_TEXTINPUT:
-        queue_text(event.text.text, false); // a held key's text was taken with its key
+        keep_typed_text(event.text.text, false); // a held key's text was taken with its key
         break;
     default:
         break;
@@ -142,45 +165,16 @@ std::optional<display::event> take_in(const SDL_Event& event) {
 
 // Blocks in SDL until an event comes or the deadline passes; false when none came.
 bool next_sdl_event(SDL_Event& event, uint64_t deadline_ms) {
-    if (deadline_ms == display::wait_forever)
+    if (deadline_ms == display::wait_forever) {
         return SDL_WaitEvent(&event) == 1;
+    }
     const uint64_t clock_ms = display::now_ms();
     const uint64_t left_ms = deadline_ms > clock_ms ? deadline_ms - clock_ms : 0;
     return SDL_WaitEventTimeout(&event, static_cast<int>(std::min<uint64_t>(left_ms, INT_MAX))) ==
            1;
 }
 
-// A switch asked for is made once SDL has nothing more queued: each one waits on the X server
-// (up to a tenth of a second without a window manager), and a burst of Alt+Enter then costs
-// one switch, or none, instead of a backlog in which the keys typed after it wait.
-void switch_full_screen_when_idle() {
-    if (!typing().full_screen_switch_asked)
-        return;
-    SDL_PumpEvents();
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
-        return;
-    typing().full_screen_switch_asked = false;
-    toggle_full_screen();
-}
-
 } // namespace
-
-void ignore_unused_events() {
-    for (Uint32 type : unused_event_types)
-        SDL_EventState(type, SDL_IGNORE);
-}
-
-namespace {
-
-// Made before main by the compiler, not at its first use: nothing runs before main, and
-// release, which may come first, must not allocate.
-constinit sdl_typing typed_ahead;
-
-} // namespace
-
-sdl_typing& typing() {
-    return typed_ahead;
-}
 
 namespace display {
 
@@ -188,17 +182,19 @@ namespace display {
 event wait_event(uint64_t deadline_ms, waiting_for /*waiting*/) {
     for (;;) {
         switch_full_screen_when_idle();
-        if (const auto character = take_typed_character())
+        if (const auto character = take_typed_character()) {
             return *character;
+        }
         SDL_Event sdl_event;
         if (!next_sdl_event(sdl_event, deadline_ms)) {
             // An endless wait only fails when SDL has lost the window.
             if (deadline_ms == wait_forever) {
-                end_if_display_lost();
+                end_if_display_lost(lesson_sdl_window());
                 return close_event();
             }
-            if (now_ms() >= deadline_ms)
+            if (now_ms() >= deadline_ms) {
                 return {};
+            }
             continue;
         }
         if (const auto taken = take_in(sdl_event)) {
@@ -206,6 +202,13 @@ event wait_event(uint64_t deadline_ms, waiting_for /*waiting*/) {
             return *taken;
         }
     }
+}
+
+// The keys typed into the window go with it. Without allocating: the terminal is read also
+// when memory has run out.
+void release() {
+    last_typed_text = {};
+    close_window();
 }
 
 } // namespace display

@@ -56,11 +56,15 @@ constexpr keypad_pair keypad_pairs[] = {
 } // namespace
 
 std::optional<display::key> named_key_for(const SDL_Keysym& keysym, bool num_lock) {
-    for (const keypad_pair& pair : keypad_pairs)
-        if (pair.sdl == keysym.scancode)
+    for (const keypad_pair& pair : keypad_pairs) {
+        if (pair.sdl == keysym.scancode) {
             return num_lock ? std::nullopt : std::optional{pair.named};
-    for (const key_pair& pair : key_pairs)
-        if (pair.sdl == keysym.sym)
+        }
+    }
+    for (const key_pair& pair : key_pairs) {
+        if (pair.sdl == keysym.sym) {
             return pair.named;
+        }
+    }
     return std::nullopt;
 }

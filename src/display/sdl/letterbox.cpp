@@ -28,10 +28,11 @@ void whole_number_size(int window_width_px, int window_height_px, int& width_px,
 letterbox fit_letterbox(int window_width_px, int window_height_px, display::scaling rule) {
     int width_px = 0;
     int height_px = 0;
-    if (rule == display::scaling::fill)
+    if (rule == display::scaling::fill) {
         fill_size(window_width_px, window_height_px, width_px, height_px);
-    else
+    } else {
         whole_number_size(window_width_px, window_height_px, width_px, height_px);
+    }
     // Below its own size the picture would lose pixels: a small window shows its middle.
     if (width_px < display::frame_width_px || height_px < display::frame_height_px) {
         width_px = display::frame_width_px;

@@ -10,8 +10,6 @@
 
 #include <string>
 
-#include "display/sdl/sdl_display.h"
-
 namespace {
 
 // Both handlers run inside Xlib, which cannot be unwound through: they end the program there.
@@ -44,8 +42,9 @@ bool is_connection_closing(Display* display) {
 }
 
 int on_failed_request(Display* display, XErrorEvent* error) {
-    if (is_connection_closing(display))
+    if (is_connection_closing(display)) {
         end_with_graphics_error(lost_connection);
+    }
     char reason[256] = "";
     XGetErrorText(display, error->error_code, reason, sizeof reason);
     end_with_graphics_error(reason);
@@ -55,8 +54,9 @@ int on_failed_request(Display* display, XErrorEvent* error) {
 // library itself; it is asked only when SDL has done so, never loaded for this.
 bool is_wayland_connection_broken(wl_display* display) {
     void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (!library)
+    if (!library) {
         return false;
+    }
     using error_query = int (*)(wl_display*);
     const auto display_error =
         reinterpret_cast<error_query>(dlsym(library, "wl_display_get_error"));
@@ -74,36 +74,36 @@ struct kept_handlers {
     XErrorHandler failed_request = nullptr;
 };
 
-kept_handlers& kept() {
-    static kept_handlers found;
-    return found;
-}
+constinit kept_handlers found_handlers;
 
 } // namespace
 
-void end_if_display_lost() {
-    SDL_Window* window = sdl_state().window;
+void end_if_display_lost(SDL_Window* window) {
     SDL_SysWMinfo system{};
     SDL_VERSION(&system.version);
-    if (!window || SDL_GetWindowWMInfo(window, &system) != SDL_TRUE)
+    if (!window || SDL_GetWindowWMInfo(window, &system) != SDL_TRUE) {
         return;
+    }
     if (system.subsystem == SDL_SYSWM_WAYLAND &&
-        is_wayland_connection_broken(system.info.wl.display))
+        is_wayland_connection_broken(system.info.wl.display)) {
         end_with_graphics_error(lost_connection);
+    }
 }
 
 void end_on_lost_display() {
-    if (kept().replaced || SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0)
+    if (found_handlers.replaced || SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) {
         return;
-    kept().lost_connection = XSetIOErrorHandler(on_lost_connection);
-    kept().failed_request = XSetErrorHandler(on_failed_request);
-    kept().replaced = true;
+    }
+    found_handlers.lost_connection = XSetIOErrorHandler(on_lost_connection);
+    found_handlers.failed_request = XSetErrorHandler(on_failed_request);
+    found_handlers.replaced = true;
 }
 
 void stop_ending_on_lost_display() {
-    if (!kept().replaced)
+    if (!found_handlers.replaced) {
         return;
-    XSetIOErrorHandler(kept().lost_connection);
-    XSetErrorHandler(kept().failed_request);
-    kept() = {};
+    }
+    XSetIOErrorHandler(found_handlers.lost_connection);
+    XSetErrorHandler(found_handlers.failed_request);
+    found_handlers = {};
 }

@@ -3,6 +3,8 @@
 // The display going away under the window: the X server or the Wayland compositor ended,
 // another client killed the program's connection (xkill), or destroyed its window.
 
+#include <SDL.h>
+
 // From here on, a lost connection to the X display ends the program with "graphics error: the
 // display connection was lost" on the standard error and status 255, and an X request that
 // fails (a window destroyed by another client) with "graphics error: " and Xlib's reason, also
@@ -13,9 +15,9 @@ void end_on_lost_display();
 
 // SDL reports a Wayland compositor that went away only as a quit, or as a wait that fails:
 // when SDL has said either, this ends the program as a lost X connection does if the window's
-// connection to its display has broken. Returns when it has not, or SDL runs on X, whose
-// loss ends the program as it happens.
-void end_if_display_lost();
+// connection to its display has broken. Returns when it has not, when there is no window, or
+// when SDL runs on X, whose loss ends the program as it happens.
+void end_if_display_lost(SDL_Window* window);
 
 // Puts back the handlers that end_on_lost_display found, SDL's own among them, for SDL's video
 // to be left: SDL then puts back what it found itself. Nothing to do when none was replaced.

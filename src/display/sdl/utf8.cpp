@@ -13,14 +13,18 @@ struct sequence_start {
 };
 
 std::optional<sequence_start> start_of(uint8_t byte) {
-    if (byte < 0x80)
+    if (byte < 0x80) {
         return sequence_start{1, byte, 0};
-    if ((byte & 0xE0) == 0xC0)
+    }
+    if ((byte & 0xE0) == 0xC0) {
         return sequence_start{2, byte & 0x1Fu, 0x80};
-    if ((byte & 0xF0) == 0xE0)
+    }
+    if ((byte & 0xF0) == 0xE0) {
         return sequence_start{3, byte & 0x0Fu, 0x800};
-    if ((byte & 0xF8) == 0xF0)
+    }
+    if ((byte & 0xF8) == 0xF0) {
         return sequence_start{4, byte & 0x07u, 0x10000};
+    }
     return std::nullopt;
 }
 
@@ -35,17 +39,20 @@ bool is_scalar_value(char32_t code_point) {
 // The code point starting at text[at], and its length in bytes.
 std::optional<std::pair<char32_t, size_t>> decode_at(std::string_view text, size_t at) {
     const auto start = start_of(static_cast<uint8_t>(text[at]));
-    if (!start || at + static_cast<size_t>(start->length) > text.size())
+    if (!start || at + static_cast<size_t>(start->length) > text.size()) {
         return std::nullopt;
+    }
     char32_t code_point = start->bits;
     for (int i = 1; i < start->length; ++i) {
         const auto byte = static_cast<uint8_t>(text[at + static_cast<size_t>(i)]);
-        if (!is_continuation(byte))
+        if (!is_continuation(byte)) {
             return std::nullopt;
+        }
         code_point = code_point << 6 | (byte & 0x3Fu);
     }
-    if (code_point < start->smallest || !is_scalar_value(code_point))
+    if (code_point < start->smallest || !is_scalar_value(code_point)) {
         return std::nullopt;
+    }
     return std::pair{code_point, static_cast<size_t>(start->length)};
 }
 

@@ -1,14 +1,41 @@
 // SPDX-License-Identifier: MIT
+// The lesson's window: opening it, the frame it keeps and shows, its scaling, and its switch
+// between full screen and a window (docs/display.md).
+#include "display/sdl/window.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "display/display.h"
 #include "display/sdl/desktop.h"
 #include "display/sdl/frame_drawing.h"
 #include "display/sdl/lost_display.h"
-#include "display/sdl/sdl_display.h"
 #include "display/sdl/window_icon.h"
 
 namespace {
+
+// The window and what it shows, made afresh by each open of a new window.
+struct window_state {
+    SDL_Window* sdl_window = nullptr;
+    // The size the window has when not full screen.
+    SDL_Point windowed_size_px{display::frame_width_px, display::frame_height_px};
+    // The last frame presented, shown again whenever the window needs it; black until the first.
+    std::array<uint8_t, display::frame_width_px * display::frame_height_px> kept_frame{};
+    std::array<display::rgb, 16> kept_colours{};
+    // Alt+Enter pressed an odd number of times since the last switch: a switch waits to be made.
+    bool full_screen_switch_asked = false;
+};
+
+// Made before main by the compiler, not at a first use: release, which may come first, must not
+// allocate.
+constinit window_state lesson_window;
+
+// As the program's start-up chose them; the defaults until it does.
+constinit display::window_mode chosen_window_mode = display::window_mode::full_screen;
+constinit display::scaling chosen_scaling = display::scaling::fill;
 
 // Twice the picture where the desktop has room for it, else once.
 SDL_Point windowed_size_px() {
@@ -33,14 +60,17 @@ std::optional<std::string> unseen_display_fault() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool in_memory =
         driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
-    if (!in_memory)
+    if (!in_memory) {
         return std::nullopt;
-    const char* unseen_wanted = SDL_getenv("CONTINENTS_UNSEEN_DISPLAY");
-    if (unseen_wanted && SDL_strcmp(unseen_wanted, "1") == 0)
+    }
+    const char* unseen_wanted = SDL_getenv("CONTINENTS_TEST_UNSEEN_DISPLAY");
+    if (unseen_wanted && SDL_strcmp(unseen_wanted, "1") == 0) {
         return std::nullopt;
+    }
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (!requested || SDL_strcasecmp(driver, requested) != 0)
+    if (!requested || SDL_strcasecmp(driver, requested) != 0) {
         return "no display found";
+    }
     return std::string("the display of SDL's \"") + driver + "\" driver cannot be seen";
 }
 
@@ -53,7 +83,7 @@ bool is_full_screen(SDL_Window* window) {
 // its windowed size, centred, after; a window manager does the same itself.
 void enter_full_screen(SDL_Window* window) {
     const SDL_Rect bounds = desktop_bounds(window);
-    SDL_GetWindowSize(window, &sdl_state().windowed_size_px.x, &sdl_state().windowed_size_px.y);
+    SDL_GetWindowSize(window, &lesson_window.windowed_size_px.x, &lesson_window.windowed_size_px.y);
     SDL_SetWindowPosition(window, bounds.x, bounds.y);
     SDL_SetWindowSize(window, bounds.w, bounds.h);
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -69,9 +99,10 @@ void leave_full_screen(SDL_Window* window) {
     int height_px = 0;
     SDL_GetWindowSize(window, &width_px, &height_px);
     const SDL_Rect desktop = desktop_bounds(window);
-    if (width_px < desktop.w || height_px < desktop.h)
+    if (width_px < desktop.w || height_px < desktop.h) {
         return;
-    SDL_SetWindowSize(window, sdl_state().windowed_size_px.x, sdl_state().windowed_size_px.y);
+    }
+    SDL_SetWindowSize(window, lesson_window.windowed_size_px.x, lesson_window.windowed_size_px.y);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
@@ -81,6 +112,23 @@ void show_pointer_only_in_window(SDL_Window* window) {
     SDL_ShowCursor(is_full_screen(window) ? SDL_DISABLE : SDL_ENABLE);
 }
 
+// Full screen to a window and back.
+void switch_full_screen() {
+    SDL_Window* window = lesson_window.sdl_window;
+    if (is_full_screen(window)) {
+        leave_full_screen(window);
+    } else {
+        enter_full_screen(window);
+    }
+    show_pointer_only_in_window(window);
+    // With no window manager the keyboard may stay with the window as it was before the switch:
+    // it is given to the window as it is now.
+    if (is_unmanaged_x_desktop(window)) {
+        SDL_SetWindowInputFocus(window);
+    }
+    show_kept_frame();
+}
+
 // For task bars and window switchers. SDL copies the pixels, so the surface goes at once.
 void set_window_icon(SDL_Window* window) {
     // SDL only reads the pixels, though its signature takes them writable.
@@ -88,25 +136,26 @@ void set_window_icon(SDL_Window* window) {
     SDL_Surface* icon =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, window_icon_size_px, window_icon_size_px, 24,
                                            window_icon_size_px * 3, SDL_PIXELFORMAT_RGB24);
-    if (!icon)
+    if (!icon) {
         return;
+    }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
 
-display::window_mode& opening_mode() {
-    static display::window_mode mode = display::window_mode::full_screen;
-    return mode;
-}
+constexpr Uint32 unused_event_types[] = {SDL_KEYUP, SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN,
+                                         SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL};
 
-display::scaling& scaling_rule() {
-    static display::scaling rule = display::scaling::fill;
-    return rule;
+// Stops SDL from queuing events the lesson has no use for, so they never wake a wait.
+void ignore_unused_events() {
+    for (Uint32 type : unused_event_types) {
+        SDL_EventState(type, SDL_IGNORE);
+    }
 }
 
 // Full screen covers the display from its corner, also where no window manager makes it.
 SDL_Window* create_window() {
-    if (opening_mode() == display::window_mode::full_screen) {
+    if (chosen_window_mode == display::window_mode::full_screen) {
         const SDL_Rect bounds = desktop_bounds(nullptr);
         return SDL_CreateWindow("Continents", bounds.x, bounds.y, bounds.w, bounds.h,
                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
@@ -119,8 +168,9 @@ SDL_Window* create_window() {
 // Whether the window gives a surface that the frame can be drawn into; the reason when not.
 bool has_drawable_surface(SDL_Window* window, std::string& reason) {
     const SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface && can_draw_frame(surface->format))
+    if (surface && can_draw_frame(surface->format)) {
         return true;
+    }
     reason = std::string("the picture cannot be shown on this display (") +
              (surface ? SDL_GetPixelFormatName(surface->format->format) : sdl_failure()) + ")";
     return false;
@@ -148,28 +198,30 @@ bool start_video(std::string& reason) {
 }
 
 // A window whose picture can be shown, with SDL's video started; nullptr with the reason when
-// there is none. First the plain window surface: a GL renderer would load the whole Mesa stack
-// for a 640×480 picture and take ten times the memory. Where X cannot give that surface (a
-// 30-bit or 8-bit display), SDL's surface on a GL texture; SDL decides between them once per
-// start of its video. A lesson nobody can see is never run.
+// there is none. First the plain window surface: a GL renderer would load the whole Mesa stack,
+// and its memory, for a 640×480 picture. Where X cannot give that surface (a 30-bit or 8-bit
+// display), SDL's surface on a GL texture; SDL decides between them once per start of its
+// video. A lesson nobody can see is never run.
 SDL_Window* open_window_that_shows(std::string& reason) {
     // Where the picture goes through GL after all (SDL's Wayland driver has no plain surface,
     // nor X at depth 30), Mesa's llvmpipe would start a drawing thread a core for a picture drawn
-    // once a change: one thread, the program's own, draws it, for 30 threads fewer and about
-    // 4 MiB (docs/performance.md). A setting of the user's own stays.
+    // once a change: one thread, the program's own, draws it, and the others' memory is spared
+    // (docs/performance.md). A setting of the user's own stays.
     SDL_setenv("LP_NUM_THREADS", "0", 0);
     for (const char* framebuffer_acceleration : {"0", "1"}) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, framebuffer_acceleration);
-        if (!start_video(reason))
+        if (!start_video(reason)) {
             return nullptr;
+        }
         SDL_Window* window = create_window();
         if (!window) {
             reason = sdl_failure();
             stop_video();
             return nullptr;
         }
-        if (has_drawable_surface(window, reason))
+        if (has_drawable_surface(window, reason)) {
             return window;
+        }
         SDL_DestroyWindow(window);
         stop_video();
     }
@@ -178,37 +230,71 @@ SDL_Window* open_window_that_shows(std::string& reason) {
 
 } // namespace
 
-display::scaling chosen_scaling() {
-    return scaling_rule();
+SDL_Window* lesson_sdl_window() {
+    return lesson_window.sdl_window;
 }
 
-sdl_display& sdl_state() {
-    static sdl_display state;
-    return state;
+// The surface is fetched anew each time: SDL replaces it when the window's size changes.
+void show_kept_frame() {
+    if (!lesson_window.sdl_window) {
+        return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(lesson_window.sdl_window);
+    if (!surface) {
+        return;
+    }
+    draw_frame(surface, lesson_window.kept_frame.data(), lesson_window.kept_colours,
+               chosen_scaling);
+    SDL_UpdateWindowSurface(lesson_window.sdl_window);
 }
 
-void toggle_full_screen() {
-    SDL_Window* window = sdl_state().window;
-    if (is_full_screen(window))
-        leave_full_screen(window);
-    else
-        enter_full_screen(window);
-    show_pointer_only_in_window(window);
-    // With no window manager the keyboard may stay with the window as it was before the switch:
-    // it is given to the window as it is now.
-    if (is_unmanaged_x_desktop(window))
-        SDL_SetWindowInputFocus(window);
-    show_kept_frame();
+void note_full_screen_switch_key() {
+    lesson_window.full_screen_switch_asked = !lesson_window.full_screen_switch_asked;
 }
+
+// Each switch waits on the X server, as long as SDL waits for a window manager where none
+// answers. Made only when nothing else is queued, a burst of Alt+Enter costs one switch, or
+// none, instead of a backlog in which the keys typed after it wait.
+void switch_full_screen_when_idle() {
+    if (!lesson_window.full_screen_switch_asked) {
+        return;
+    }
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        return;
+    }
+    lesson_window.full_screen_switch_asked = false;
+    switch_full_screen();
+}
+
+void close_window() {
+    if (!lesson_window.sdl_window) {
+        return;
+    }
+    SDL_DestroyWindow(lesson_window.sdl_window);
+    // Without allocating: the terminal is read also when memory has run out. The next open
+    // starts the window's state afresh.
+    lesson_window.sdl_window = nullptr;
+    lesson_window.full_screen_switch_asked = false;
+    stop_video();
+}
+
+namespace test_hook {
+
+void switch_full_screen_now() {
+    switch_full_screen();
+}
+
+} // namespace test_hook
 
 namespace display {
 
 void choose_window_mode(window_mode mode) {
-    opening_mode() = mode;
+    chosen_window_mode = mode;
 }
 
 void choose_scaling(scaling rule) {
-    scaling_rule() = rule;
+    chosen_scaling = rule;
 }
 
 bool open(std::string& reason) {
@@ -216,9 +302,9 @@ bool open(std::string& reason) {
     // subsystem: leaving it would throw away SDL's event queue, and a window closed and opened
     // again would miss the keys typed in between and come back full screen. The window comes
     // back as the user left it; what they typed meanwhile is still in SDL's queue.
-    if (sdl_state().window) {
-        sdl_state().frame.fill(0);
-        sdl_state().colours = {};
+    if (lesson_window.sdl_window) {
+        lesson_window.kept_frame.fill(0);
+        lesson_window.kept_colours = {};
         return true;
     }
     // SDL keeps the screen awake by default; the lesson mostly waits for a key, and a child may
@@ -228,34 +314,28 @@ bool open(std::string& reason) {
     // queue a quit event that nobody reads outside a wait.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_Window* window = open_window_that_shows(reason);
-    if (!window)
+    if (!window) {
         return false;
+    }
     set_window_icon(window);
     show_pointer_only_in_window(window);
     ignore_unused_events();
     hear_desktop_size_changes(window);
     SDL_StartTextInput();
-    sdl_state() = sdl_display{};
-    sdl_state().window = window;
+    lesson_window = window_state{};
+    lesson_window.sdl_window = window;
     // The windowed size is what Alt+Enter brings back.
-    sdl_state().windowed_size_px = windowed_size_px();
+    lesson_window.windowed_size_px = windowed_size_px();
     // Nothing is drawn yet: the program's first frame follows at once, and a black one before it
     // would cost a whole window surface's conversion and upload on the way to the first picture.
     // An expose before then shows the kept frame, which is black.
     return true;
 }
 
-void release() {
-    sdl_display& state = sdl_state();
-    if (!state.window)
-        return;
-    SDL_DestroyWindow(state.window);
-    // Without allocating: the terminal is read also when memory has run out. The next open
-    // starts the state afresh.
-    state.window = nullptr;
-    typing().untaken = {};
-    typing().full_screen_switch_asked = false;
-    stop_video();
+void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
+    std::copy_n(indices, lesson_window.kept_frame.size(), lesson_window.kept_frame.begin());
+    lesson_window.kept_colours = colours;
+    show_kept_frame();
 }
 
 } // namespace display
