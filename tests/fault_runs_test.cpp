@@ -27,6 +27,7 @@
 #include "platform/internal/screen.h"
 #include "platform/memory.h"
 #include "platform/process.h"
+#include "screen_difference.h"
 #include "shared/run_state.h"
 #include "support/scratch_directory.h"
 
@@ -120,6 +121,7 @@ TEST_F(fault_runs_test, closing_the_window_at_each_wait_ends_with_status_1) {
 TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
     show_map();
     const screen_copy whole_map = copy_screen();
+    const screen_copy blank_screen = {std::vector<uint8_t>(whole_map.pixels.size(), 0), {}};
     constexpr int strip_rows = 97;
     for (const bool at_replay : {false, true}) {
         for (unsigned strip = 0; strip < 5; ++strip) {
@@ -138,15 +140,13 @@ TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
             EXPECT_EQ(headless::pending_events(), 1u);
             EXPECT_FALSE(screen().graphics_on);
             EXPECT_EQ(headless::pauses().size(), at_replay ? 18u : 0u);
-            const auto drawn_end =
-                static_cast<ptrdiff_t>(static_cast<int>(strip) * strip_rows * screen_width_px);
-            const auto& pixels = screen().pixels;
-            EXPECT_TRUE(
-                std::equal(pixels.begin(), pixels.begin() + drawn_end, whole_map.pixels.begin()))
+            const int refused_top = static_cast<int>(strip) * strip_rows;
+            const screen_copy shown = copy_screen();
+            EXPECT_TRUE(same_pixels(shown, whole_map, {0, 0, whole_screen.right, refused_top - 1}))
                 << "the strips before the refused one are drawn";
-            EXPECT_TRUE(std::all_of(pixels.begin() + drawn_end, pixels.end(), [](uint8_t colour) {
-                return colour == 0;
-            })) << "nothing is drawn from the refused strip on";
+            EXPECT_TRUE(same_pixels(shown, blank_screen,
+                                    {0, refused_top, whole_screen.right, whole_screen.bottom}))
+                << "nothing is drawn from the refused strip on";
         }
     }
 }
