@@ -29,6 +29,7 @@
 #include "platform/process.h"
 #include "screen_difference.h"
 #include "shared/run_state.h"
+#include "support/output_capture.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -45,10 +46,10 @@ struct run_output {
 };
 
 run_output run_capturing_output() {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    output_capture captured_stdout(stdout);
+    output_capture captured_stderr(stderr);
     const int status = run_whole_lesson();
-    return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+    return {status, captured_stdout.take(), captured_stderr.take()};
 }
 
 const char* const out_of_heap_lines =
@@ -444,14 +445,14 @@ TEST_F(fault_runs_test, out_of_heap_key_comes_from_the_terminal_which_is_left_as
         headless::type("t");
         if (r.typed_ahead)
             pty.type(r.typed);
-        testing::internal::CaptureStdout();
+        output_capture captured_stdout(stdout);
         const pid_t child = start_lesson_at(pty);
         if (!r.typed_ahead) {
             wait_for_key_read(pty, before, child);
             pty.type(r.typed);
         }
         const int status = exit_status_of(child);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+        EXPECT_EQ(captured_stdout.take(), out_of_heap_lines);
         EXPECT_EQ(status, 12);
         termios after{};
         ASSERT_EQ(tcgetattr(pty.terminal, &after), 0);
@@ -470,9 +471,9 @@ TEST_F(fault_runs_test, out_of_heap_ending_does_not_wait_on_a_terminal_that_hung
     pty.hang_up();
     heap_limit_allocations(0);
     headless::type("t");
-    testing::internal::CaptureStdout();
+    output_capture captured_stdout(stdout);
     const int status = exit_status_of(start_lesson_at(pty));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+    EXPECT_EQ(captured_stdout.take(), out_of_heap_lines);
     EXPECT_EQ(status, 12);
 }
 
@@ -489,12 +490,12 @@ TEST_F(fault_runs_test, signal_at_the_out_of_heap_key_leaves_the_terminal_as_it_
         ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
         heap_limit_allocations(0);
         headless::type("t");
-        testing::internal::CaptureStdout();
+        output_capture captured_stdout(stdout);
         const pid_t child = start_lesson_at(pty);
         wait_for_key_read(pty, before, child);
         kill(child, signal_number);
         EXPECT_EQ(exit_status_of(child), -signal_number);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+        EXPECT_EQ(captured_stdout.take(), out_of_heap_lines);
         termios after{};
         ASSERT_EQ(tcgetattr(pty.terminal, &after), 0);
         EXPECT_TRUE(same_settings(before, after)) << "the terminal is left as it was";
@@ -512,9 +513,9 @@ TEST_F(fault_runs_test, out_of_heap_ending_of_a_background_job_does_not_wait) {
     pty.type("k\n");
     heap_limit_allocations(0);
     headless::type("t");
-    testing::internal::CaptureStdout();
+    output_capture captured_stdout(stdout);
     const int status = exit_status_of(start_lesson_at(pty, true));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+    EXPECT_EQ(captured_stdout.take(), out_of_heap_lines);
     EXPECT_EQ(status, 12);
     termios after{};
     ASSERT_EQ(tcgetattr(pty.terminal, &after), 0);

@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/internal/screen.h"
 #include "screen_difference.h"
+#include "support/output_capture.h"
 
 namespace {
 
@@ -414,9 +415,9 @@ TEST(graphics_start, drawing_without_graphics_ends_with_status_255) {
     headless::fail_display_open(true);
     int16_t driver = DETECT, mode = 0;
     initgraph(driver, mode, "");
-    testing::internal::CaptureStderr();
+    output_capture captured_stderr(stderr);
     EXPECT_EQ(status_of(clearviewport), 255);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "graphics error: no display available\n");
+    EXPECT_EQ(captured_stderr.take(), "graphics error: no display available\n");
 }
 
 } // namespace
