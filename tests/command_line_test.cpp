@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "support/output_capture.h"
 
 namespace {
 
@@ -129,9 +130,9 @@ TEST(command_line_test, a_text_that_cannot_be_written_is_reported_with_its_reaso
         std::FILE* to = std::fopen(r.path, "w");
         ASSERT_NE(to, nullptr) << r.path;
         print_version(to);
-        testing::internal::CaptureStderr();
+        output_capture captured_stderr(stderr);
         const int status = finish_writing(to);
-        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string said = captured_stderr.take();
         std::fclose(to);
         EXPECT_EQ(status, r.status) << r.path;
         EXPECT_EQ(said, r.on_stderr) << r.path;

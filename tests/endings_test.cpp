@@ -23,6 +23,7 @@
 #include "platform/process.h"
 #include "shared/run_state.h"
 #include "support/allocation_watch.h"
+#include "support/output_capture.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -162,8 +163,8 @@ TEST_F(endings_test, each_allocation_of_a_whole_run_refused_ends_with_out_of_mem
     auto watched_run = [&script](long refused, bool refusing_after = false) {
         start_fresh_run();
         headless::type(script);
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        const output_capture unwanted_stdout(stdout);
+        output_capture captured_stderr(stderr);
         watched_allocations().count = 0;
         watched_allocations().refused_allocation = refused;
         watched_allocations().refusing_after = refusing_after;
@@ -171,8 +172,7 @@ TEST_F(endings_test, each_allocation_of_a_whole_run_refused_ends_with_out_of_mem
         const int status = run_whole_lesson();
         watched_allocations().watching = false;
         const long made = watched_allocations().count;
-        testing::internal::GetCapturedStdout();
-        return std::tuple{status, testing::internal::GetCapturedStderr(), made};
+        return std::tuple{status, captured_stderr.take(), made};
     };
     // The second run counts: the first also makes what the process keeps for later runs.
     watched_run(-1);

@@ -27,7 +27,9 @@
 #include "platform/internal/screen.h"
 #include "platform/memory.h"
 #include "platform/process.h"
+#include "screen_difference.h"
 #include "shared/run_state.h"
+#include "support/output_capture.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -44,10 +46,10 @@ struct run_output {
 };
 
 run_output run_capturing_output() {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    output_capture captured_stdout(stdout);
+    output_capture captured_stderr(stderr);
     const int status = run_whole_lesson();
-    return {status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+    return {status, captured_stdout.take(), captured_stderr.take()};
 }
 
 const char* const out_of_heap_lines =
@@ -120,6 +122,7 @@ TEST_F(fault_runs_test, closing_the_window_at_each_wait_ends_with_status_1) {
 TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
     show_map();
     const screen_copy whole_map = copy_screen();
+    const screen_copy blank_screen = {std::vector<uint8_t>(whole_map.pixels.size(), 0), {}};
     constexpr int strip_rows = 97;
     for (const bool at_replay : {false, true}) {
         for (unsigned strip = 0; strip < 5; ++strip) {
@@ -138,15 +141,13 @@ TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
             EXPECT_EQ(headless::pending_events(), 1u);
             EXPECT_FALSE(screen().graphics_on);
             EXPECT_EQ(headless::pauses().size(), at_replay ? 18u : 0u);
-            const auto drawn_end =
-                static_cast<ptrdiff_t>(static_cast<int>(strip) * strip_rows * screen_width_px);
-            const auto& pixels = screen().pixels;
-            EXPECT_TRUE(
-                std::equal(pixels.begin(), pixels.begin() + drawn_end, whole_map.pixels.begin()))
+            const int refused_top = static_cast<int>(strip) * strip_rows;
+            const screen_copy shown = copy_screen();
+            EXPECT_TRUE(same_pixels(shown, whole_map, {0, 0, whole_screen.right, refused_top - 1}))
                 << "the strips before the refused one are drawn";
-            EXPECT_TRUE(std::all_of(pixels.begin() + drawn_end, pixels.end(), [](uint8_t colour) {
-                return colour == 0;
-            })) << "nothing is drawn from the refused strip on";
+            EXPECT_TRUE(same_pixels(shown, blank_screen,
+                                    {0, refused_top, whole_screen.right, whole_screen.bottom}))
+                << "nothing is drawn from the refused strip on";
         }
     }
 }
@@ -444,14 +445,14 @@ TEST_F(fault_runs_test, out_of_heap_key_comes_from_the_terminal_which_is_left_as
         headless::type("t");
         if (r.typed_ahead)
             pty.type(r.typed);
-        testing::internal::CaptureStdout();
+        output_capture captured_stdout(stdout);
         const pid_t child = start_lesson_at(pty);
         if (!r.typed_ahead) {
             wait_for_key_read(pty, before, child);
             pty.type(r.typed);
         }
         const int status = exit_status_of(child);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+        EXPECT_EQ(captured_stdout.take(), out_of_heap_lines);
         EXPECT_EQ(status, 12);
         termios after{};
         ASSERT_EQ(tcgetattr(pty.terminal, &after), 0);
@@ -470,9 +471,9 @@ TEST_F(fault_runs_test, out_of_heap_ending_does_not_wait_on_a_terminal_that_hung
     pty.hang_up();
     heap_limit_allocations(0);
     headless::type("t");
-    testing::internal::CaptureStdout();
+    output_capture captured_stdout(stdout);
     const int status = exit_status_of(start_lesson_at(pty));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+    EXPECT_EQ(captured_stdout.take(), out_of_heap_lines);
     EXPECT_EQ(status, 12);
 }
 
@@ -489,12 +490,12 @@ TEST_F(fault_runs_test, signal_at_the_out_of_heap_key_leaves_the_terminal_as_it_
         ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
         heap_limit_allocations(0);
         headless::type("t");
-        testing::internal::CaptureStdout();
+        output_capture captured_stdout(stdout);
         const pid_t child = start_lesson_at(pty);
         wait_for_key_read(pty, before, child);
         kill(child, signal_number);
         EXPECT_EQ(exit_status_of(child), -signal_number);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+        EXPECT_EQ(captured_stdout.take(), out_of_heap_lines);
         termios after{};
         ASSERT_EQ(tcgetattr(pty.terminal, &after), 0);
         EXPECT_TRUE(same_settings(before, after)) << "the terminal is left as it was";
@@ -512,9 +513,9 @@ TEST_F(fault_runs_test, out_of_heap_ending_of_a_background_job_does_not_wait) {
     pty.type("k\n");
     heap_limit_allocations(0);
     headless::type("t");
-    testing::internal::CaptureStdout();
+    output_capture captured_stdout(stdout);
     const int status = exit_status_of(start_lesson_at(pty, true));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), out_of_heap_lines);
+    EXPECT_EQ(captured_stdout.take(), out_of_heap_lines);
     EXPECT_EQ(status, 12);
     termios after{};
     ASSERT_EQ(tcgetattr(pty.terminal, &after), 0);

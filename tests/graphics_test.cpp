@@ -10,6 +10,8 @@
 #include "picture_difference.h"
 #include "platform/graphics.h"
 #include "platform/internal/screen.h"
+#include "screen_difference.h"
+#include "support/output_capture.h"
 
 namespace {
 
@@ -107,12 +109,14 @@ TEST_F(graphics_test, putimage_decodes_every_width_alike) {
             }
         for (int y = 100; y < 103; ++y)
             putpixel(width, y, 15); // just right of the block: must stay
+        screen_copy expected = copy_screen();
+        for (int y = 0; y < 3; ++y) {
+            std::copy(rows[static_cast<size_t>(y)].begin(), rows[static_cast<size_t>(y)].end(),
+                      expected.pixels.begin() + (100 + y) * screen_width_px);
+        }
         putimage(0, 100, make_block(rows).data(), COPY_PUT);
-        int wrong = 0;
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < width; ++x)
-                wrong += pixel(x, 100 + y) != rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
-        EXPECT_EQ(wrong, 0) << "width " << width;
+        EXPECT_TRUE(same_pixels(copy_screen(), expected, {0, 100, width - 1, 102}))
+            << "width " << width;
         if (width < 640) {
             EXPECT_EQ(count_pixels(15, width, 100, width, 102), 3) << "width " << width;
         }
@@ -397,7 +401,8 @@ TEST_F(graphics_test, each_change_of_the_screen_is_presented_at_the_next_wait) {
         present_if_changed();
         const screen_copy before = copy_screen();
         r.make();
-        ASSERT_FALSE(copy_screen() == before) << r.change << " changed nothing to present";
+        ASSERT_FALSE(same_screen(copy_screen(), before))
+            << r.change << " changed nothing to present";
         present_if_changed();
         EXPECT_EQ(first_difference(image_of_drawn_screen(), headless::presented_image()), "")
             << r.change;
@@ -410,9 +415,9 @@ TEST(graphics_start, drawing_without_graphics_ends_with_status_255) {
     headless::fail_display_open(true);
     int16_t driver = DETECT, mode = 0;
     initgraph(driver, mode, "");
-    testing::internal::CaptureStderr();
+    output_capture captured_stderr(stderr);
     EXPECT_EQ(status_of(clearviewport), 255);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "graphics error: no display available\n");
+    EXPECT_EQ(captured_stderr.take(), "graphics error: no display available\n");
 }
 
 } // namespace

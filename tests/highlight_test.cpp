@@ -9,6 +9,7 @@
 #include "map/show_map.h"
 #include "platform/graphics.h"
 #include "platform/internal/screen.h"
+#include "screen_difference.h"
 #include "shared/run_state.h"
 
 namespace {
@@ -96,12 +97,12 @@ TEST_F(highlight_test, changes_only_the_continent_and_restores_it) {
         const screen_copy lit = copy_screen();
         EXPECT_EQ(label_colour, row.mode == 0 ? 11 : 99)
             << "quiz mode leaves the label colour alone";
-        EXPECT_TRUE(lit ==
-                    expected_highlight(before, land[row.continent], row.continent, row.mode == 0));
+        EXPECT_TRUE(same_screen(
+            lit, expected_highlight(before, land[row.continent], row.continent, row.mode == 0)));
         put_screen(lit);
         settextstyle(SMALL_FONT, HORIZ_DIR, 7);
         highlight_off(row.continent);
-        EXPECT_TRUE(copy_screen() == before);
+        EXPECT_TRUE(same_screen(copy_screen(), before));
     }
 }
 
@@ -112,7 +113,7 @@ TEST_F(highlight_test, off_without_on_leaves_the_map_as_it_was) {
     const screen_copy before = copy_screen();
     for (int c = 0; c < continent_count; ++c)
         highlight_off(c);
-    EXPECT_TRUE(copy_screen() == before);
+    EXPECT_TRUE(same_screen(copy_screen(), before));
 }
 
 // The shipped map fits the tables: every seed lies on land that the fill lights without running
@@ -138,12 +139,14 @@ TEST_F(highlight_test, real_map_lights_each_continent_and_restores_it) {
             ASSERT_EQ(lit.pixels[i], 11)
                 << "pixel " << i % screen_width_px << "," << i / screen_width_px;
             (before.pixels[i] == 1 ? map_changes : label_changes) += 1;
-            ASSERT_TRUE(before.pixels[i] == 1 || (row.mode == 0 && before.pixels[i] == 15));
+            ASSERT_TRUE(before.pixels[i] == 1 || (row.mode == 0 && before.pixels[i] == 15))
+                << "pixel " << i % screen_width_px << "," << i / screen_width_px
+                << " lit from colour " << int{before.pixels[i]};
         }
         EXPECT_GT(map_changes, 0);
         EXPECT_EQ(label_changes > 0, row.mode == 0);
         settextstyle(SMALL_FONT, HORIZ_DIR, 7);
         highlight_off(row.continent);
-        EXPECT_TRUE(copy_screen() == before);
+        EXPECT_TRUE(same_screen(copy_screen(), before));
     }
 }

@@ -32,11 +32,11 @@ void draw_fixture_map();
 // How many pixels of the screen have this colour index, within an optional rectangle.
 int count_pixels(int colour, int left = 0, int top = 0, int right = 639, int bottom = 479);
 
-// The screen's pixels and palette, to compare screens before and after.
+// The screen's pixels and palette, to compare screens before and after; same_screen
+// (screen_difference.h) compares them, naming where they differ.
 struct screen_copy {
     std::vector<uint8_t> pixels;
     std::vector<uint8_t> palette;
-    bool operator==(const screen_copy&) const = default;
 };
 screen_copy copy_screen();
 

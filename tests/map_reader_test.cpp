@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/internal/screen.h"
 #include "platform/memory.h"
+#include "support/output_capture.h"
 #include "support/scratch_directory.h"
 
 namespace {
@@ -142,9 +143,9 @@ TEST_F(map_reader_test, palette_record_and_skipped_bytes) {
 TEST_F(map_reader_test, no_room_for_the_third_strip_ends_with_status_12) {
     write_map({});
     heap_limit_allocations(2);
-    testing::internal::CaptureStdout();
+    output_capture captured_stdout(stdout);
     EXPECT_EQ(status_of(show_map), 12);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(captured_stdout.take(),
               "Mapview> Out of heap space.\nMapview> Press any key to abort");
     // The buffer still holds what was drawn before graphics closed.
     EXPECT_EQ(block_tops(0).size(), 2u);
@@ -156,9 +157,10 @@ TEST_F(map_reader_test, no_room_for_a_single_block_ends_with_status_12) {
     f.max_y = 100;
     write_map(f);
     heap_limit_allocations(0);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(status_of(show_map), 12);
-    testing::internal::GetCapturedStdout();
+    output_capture unwanted_stdout(stdout);
+    const int status = status_of(show_map);
+    unwanted_stdout.take();
+    EXPECT_EQ(status, 12);
 }
 
 TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
@@ -211,10 +213,10 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
                 write_map(f, path);
             if (r.truncate_to >= 0)
                 std::filesystem::resize_file(path, static_cast<uintmax_t>(r.truncate_to));
-            testing::internal::CaptureStderr();
+            output_capture captured_stderr(stderr);
             EXPECT_EQ(status_of(show_map), 2);
             const std::string shown = r.write ? path.string() : map_file_name;
-            EXPECT_EQ(testing::internal::GetCapturedStderr(), shown + ": " + r.fault + "\n");
+            EXPECT_EQ(captured_stderr.take(), shown + ": " + r.fault + "\n");
             // The same words for a learner with no terminal.
             EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{shown + ": " + r.fault});
             EXPECT_EQ(count_pixels(0), 640 * 480);
@@ -235,9 +237,9 @@ TEST_F(map_reader_test, block_claiming_more_than_its_strip_is_refused) {
     file.put(static_cast<char>(200));
     file.close();
     ASSERT_TRUE(file) << "cannot change " << map_file_name;
-    testing::internal::CaptureStderr();
+    output_capture captured_stderr(stderr);
     EXPECT_EQ(status_of(show_map), 2);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    EXPECT_EQ(captured_stderr.take(),
               "mworld3.bgi: a picture block is not the size of its strip\n");
     EXPECT_FALSE(screen().graphics_on);
 }

@@ -10,25 +10,13 @@
 #include "quiz/question_generator.h"
 #include "quiz/quiz.h"
 #include "quiz/score_box.h"
+#include "screen_difference.h"
 #include "shared/run_state.h"
 
 namespace {
 
-struct rectangle_px {
-    int left, top, right, bottom;
-};
 constexpr rectangle_px score_box = {480, 0, 639, 45};
 constexpr rectangle_px answer_box = {250, 360, 639, 400};
-
-bool same_region(const screen_copy& a, const screen_copy& b, rectangle_px r) {
-    for (int y = r.top; y <= r.bottom; ++y)
-        for (int x = r.left; x <= r.right; ++x) {
-            const auto i = static_cast<size_t>(y * screen_width_px + x);
-            if (a.pixels[i] != b.pixels[i])
-                return false;
-        }
-    return true;
-}
 
 struct text_at {
     int font, size, colour, x, y;
@@ -207,11 +195,12 @@ TEST_F(quiz_test, feedback_and_score_box_during_and_after_the_pause) {
         EXPECT_EQ(headless::pauses(), std::vector<uint32_t>{2000});
         const screen_copy after = copy_screen();
 
-        EXPECT_TRUE(same_region(while_typing, screen_with({score_text(3)}), score_box));
-        EXPECT_TRUE(same_region(during_feedback, screen_with({score_text(c.score_during_feedback)}),
+        EXPECT_TRUE(same_pixels(while_typing, screen_with({score_text(3)}), score_box));
+        EXPECT_TRUE(same_pixels(during_feedback, screen_with({score_text(c.score_during_feedback)}),
                                 score_box));
-        EXPECT_TRUE(same_region(during_feedback, screen_with(c.feedback), feedback_area));
-        EXPECT_TRUE(after == screen_with({score_text(c.score_during_feedback), quit_hint}));
+        EXPECT_TRUE(same_pixels(during_feedback, screen_with(c.feedback), feedback_area));
+        EXPECT_TRUE(
+            same_screen(after, screen_with({score_text(c.score_during_feedback), quit_hint})));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/internal/screen.h"
 #include "quiz/quiz.h"
 #include "quiz/results.h"
+#include "screen_difference.h"
 #include "shared/run_state.h"
 
 namespace {
@@ -25,10 +26,8 @@ screen_copy results_screen(const std::vector<std::string>& lines) {
 }
 
 // The screen above the continue prompt's line (at y = 450; a stroke may reach a row higher).
-bool same_above_prompt(const screen_copy& a, const screen_copy& b) {
-    const auto prompt_top = static_cast<size_t>(440 * screen_width_px);
-    return std::equal(a.pixels.begin(), a.pixels.begin() + static_cast<ptrdiff_t>(prompt_top),
-                      b.pixels.begin());
+testing::AssertionResult same_above_prompt(const screen_copy& shown, const screen_copy& expected) {
+    return same_pixels(shown, expected, {0, 0, screen_width_px - 1, 439});
 }
 
 // Keeps a copy of the screen at every key wait.
@@ -76,7 +75,7 @@ TEST_F(results_test, results_lines_follow_the_counts) {
         headless::type("k");
         EXPECT_EQ(status_of(show_results), -1);
         const screen_copy shown = copy_screen();
-        EXPECT_TRUE(shown == results_screen(r.lines));
+        EXPECT_TRUE(same_screen(shown, results_screen(r.lines)));
     }
 }
 
@@ -93,7 +92,7 @@ TEST_F(results_test, quit_at_the_first_question_shows_no_percentage) {
 namespace {
 
 // The score box as show_score leaves it with this score, drawn by the graphics calls.
-bool score_box_shows(const screen_copy& shown, int value) {
+testing::AssertionResult score_box_shows(const screen_copy& shown, int value) {
     const screen_copy current = copy_screen();
     clearviewport();
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
@@ -101,13 +100,7 @@ bool score_box_shows(const screen_copy& shown, int value) {
     outtextxy(490, 25, ("SCORE = " + std::to_string(value)).c_str());
     const screen_copy expected = copy_screen();
     std::copy(current.pixels.begin(), current.pixels.end(), screen().pixels.begin());
-    for (int y = 0; y <= 45; ++y)
-        for (int x = 480; x <= 639; ++x) {
-            const auto i = static_cast<size_t>(y * screen_width_px + x);
-            if (shown.pixels[i] != expected.pixels[i])
-                return false;
-        }
-    return true;
+    return same_pixels(shown, expected, {480, 0, 639, 45});
 }
 
 // The first quiz has ended with 7 of 10 and its results screen was dismissed with this key.
@@ -188,8 +181,8 @@ TEST_F(results_test, replay_with_n_shows_the_first_results_again) {
             << "the continue prompt";
         EXPECT_TRUE(same_above_prompt(screens[1], results_screen(first_quiz_results)));
         for (const screen_copy& shown : screens)
-            EXPECT_TRUE(
-                std::equal(shown.palette.begin(), shown.palette.end(), default_palette.begin()));
+            EXPECT_EQ(shown.palette,
+                      std::vector<uint8_t>(default_palette.begin(), default_palette.end()));
         EXPECT_EQ(headless::pending_events(), 0u) << "no second offer";
     }
 }
@@ -205,6 +198,7 @@ TEST_F(results_test, replay_question_ignores_every_other_key) {
     EXPECT_EQ(status_of(offer_replay), -1);
     ASSERT_EQ(screens.size(), 9u);
     for (size_t i = 0; i < 7; ++i)
-        EXPECT_TRUE(screens[i] == screens[0]) << "key wait " << i << " still at the question";
+        EXPECT_TRUE(same_screen(screens[i], screens[0]))
+            << "key wait " << i << " still at the question";
     EXPECT_TRUE(same_above_prompt(screens[8], results_screen(first_quiz_results)));
 }

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/internal/screen.h"
+#include "screen_difference.h"
 #include "shared/run_state.h"
 #include "support/scratch_directory.h"
 
@@ -80,7 +81,8 @@ TEST_F(tour_test, label_row_in_tour_mode_pauses_a_second_after_each_label) {
     clearviewport();
     for (int c = 0; c < continent_count; ++c)
         outtextxy(label_positions[c].x, label_positions[c].y, label_names[c]);
-    EXPECT_TRUE(drawn == copy_screen()) << "labels at their places, in the colour in force";
+    EXPECT_TRUE(same_screen(drawn, copy_screen()))
+        << "labels at their places, in the colour in force";
 }
 
 TEST_F(tour_test, label_row_in_quiz_mode_erases_labels_and_intro_line_at_once) {
@@ -109,7 +111,7 @@ TEST_F(tour_test, tour_lights_each_continent_and_its_label_in_turn) {
     EXPECT_EQ(lit_at_prompts, expected);
     EXPECT_EQ(labels_at_prompts, expected);
     EXPECT_EQ(headless::pending_events(), 0u);
-    EXPECT_TRUE(copy_screen() == before) << "every continent and label back as it was";
+    EXPECT_TRUE(same_screen(copy_screen(), before)) << "every continent and label back as it was";
 }
 
 TEST_F(tour_test, escape_at_any_tour_prompt_ends_with_status_1) {
@@ -163,7 +165,7 @@ TEST_F(tour_test, name_column_holds_as_many_names_as_fit_above_y_300) {
         clearviewport();
         ASSERT_EQ(textheight("H"), r.height_px);
         draw_name_column();
-        EXPECT_TRUE(copy_screen() == expected);
+        EXPECT_TRUE(same_screen(copy_screen(), expected));
     }
 }
 
@@ -173,7 +175,7 @@ TEST_F(tour_test, name_column_uses_the_small_font_whatever_style_is_in_force) {
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 4);
     setcolor(3);
     show_name_list();
-    EXPECT_TRUE(copy_screen() == expected);
+    EXPECT_TRUE(same_screen(copy_screen(), expected));
 }
 
 // Without its font file the small font falls back to the 8×8 font at size 1: seven names,
@@ -189,6 +191,6 @@ TEST_F(tour_test, name_column_with_the_fallback_font) {
     setcolor(15);
     for (int k = 0; k < continent_count; ++k)
         outtextxy(500, 60 + 30 * k, answer_names[k]);
-    EXPECT_TRUE(drawn == copy_screen());
+    EXPECT_TRUE(same_screen(drawn, copy_screen()));
     use_data_directory("");
 }

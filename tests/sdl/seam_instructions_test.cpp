@@ -18,6 +18,28 @@
 
 namespace {
 
+uint32_t pixel_at(const SDL_Surface* surface, int x, int y) {
+    uint32_t value = 0;
+    std::memcpy(&value, static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + 4 * x,
+                4);
+    return value;
+}
+
+// The two four-byte surfaces hold the same pixels; a failure names the first that differs.
+testing::AssertionResult same_pixels(const SDL_Surface* best, const SDL_Surface* portable) {
+    for (int y = 0; y < best->h; ++y) {
+        for (int x = 0; x < best->w; ++x) {
+            if (pixel_at(best, x, y) != pixel_at(portable, x, y)) {
+                return testing::AssertionFailure()
+                       << "first differing pixel at x " << x << ", y " << y << ": best 0x"
+                       << std::hex << pixel_at(best, x, y) << ", portable 0x"
+                       << pixel_at(portable, x, y);
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST(seam_instructions, best_and_portable_draw_the_same_pixels) {
     struct row {
         SDL_PixelFormatEnum format;
@@ -48,13 +70,7 @@ TEST(seam_instructions, best_and_portable_draw_the_same_pixels) {
         const letterbox box = fit_letterbox(r.width_px, r.height_px, display::scaling::fill);
         draw_blended_picture(best, indices.data(), mapped, box, seam_instructions::best);
         draw_blended_picture(portable, indices.data(), mapped, box, seam_instructions::portable);
-        int differing_rows = 0;
-        for (int y = 0; y < r.height_px; ++y)
-            differing_rows +=
-                std::memcmp(static_cast<uint8_t*>(best->pixels) + y * best->pitch,
-                            static_cast<uint8_t*>(portable->pixels) + y * portable->pitch,
-                            static_cast<size_t>(r.width_px) * 4) != 0;
-        EXPECT_EQ(differing_rows, 0);
+        EXPECT_TRUE(same_pixels(best, portable));
         SDL_FreeSurface(best);
         SDL_FreeSurface(portable);
     }
