@@ -5,7 +5,7 @@
 # user of their own for it (continents-check) and run sway and the lesson as that user.
 # Needs scripts/wait-until.sh sourced first.
 #
-#   work=$(make_session_directory)
+#   work=$(make_session_directory)   # or give_to_session_user "$work"
 #   start_sway || exit 1          # sets sway_pid, wayland_display, sway_socket
 #   in_session COMMAND...         # as sway's user, in its environment
 #   stop_sway
@@ -23,11 +23,15 @@ wayland_display=
 sway_socket=
 sway_pid=
 
+# Gives files and directories, and all in them, to sway's user, when sway runs as a user of its
+# own.
+give_to_session_user() { [ ${#as_user[@]} -eq 0 ] || chown -R continents-check: "$@"; }
+
 # A new directory that sway's user owns, for work to set to.
 make_session_directory() {
   local directory
   directory=$(mktemp -d) || return 1
-  [ ${#as_user[@]} -eq 0 ] || chown continents-check: "$directory"
+  give_to_session_user "$directory"
   chmod 700 "$directory"
   echo "$directory"
 }
@@ -52,7 +56,7 @@ sway_socket_made() { sway_socket=$(ls "$work"/runtime/sway-ipc.*.sock 2>/dev/nul
 # sway_socket.
 start_sway() {
   rm -rf "$work/runtime" && mkdir -m 700 "$work/runtime"
-  [ ${#as_user[@]} -eq 0 ] || chown continents-check: "$work/runtime"
+  give_to_session_user "$work/runtime"
   cat >"$work/sway-config" <<'EOF'
 output HEADLESS-1 resolution 1366x768
 default_border normal 2
