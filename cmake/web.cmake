@@ -58,6 +58,11 @@ if(NOT CLOSURE_COMPILER)
 endif()
 
 set(web_dir ${CMAKE_BINARY_DIR}/web)
+set(web_source_dir ${CMAKE_SOURCE_DIR}/src/display/web)
+# The page's look and script, files beside index.html that the single file has inline, and the
+# scripts that only the folder's page has (page_head.html).
+set(page_own_files index.css fit_picture.js index.js)
+set(page_head_files program_fetch.js service_worker_start.js)
 set(page_library ${CMAKE_SOURCE_DIR}/src/display/web/page_library.js)
 set(touch_library ${CMAKE_SOURCE_DIR}/src/display/web/touch_library.js)
 set(page_data_library ${CMAKE_SOURCE_DIR}/src/display/web/page_data_library.js)
@@ -127,16 +132,30 @@ add_custom_command(OUTPUT ${web_dir}/continents.data
   DEPENDS ${data_dir}/mworld3.bgi
   COMMENT "Packing the map into continents.data" VERBATIM)
 
-# The single file has every data file inside the program, and none of the folder's page head.
-# It is linked on its own, as emcc writes a continents.wasm on the way to inlining it, and then
-# copied. Its HTML is not minified: Debian's emcc 3.1.6 calls htmlmin wrongly.
+# The single file has every data file inside the program, the page's own files inline, and
+# none of the folder's page head. It is linked on its own, as emcc writes a continents.wasm on
+# the way to inlining it, and then copied. Its HTML is not minified: Debian's emcc 3.1.6 calls
+# htmlmin wrongly.
 file(READ ${page_template} page_text)
 set(single_template ${CMAKE_BINARY_DIR}/single/page.html)
 string(REPLACE "{{{ PAGE_HEAD }}}\n" "" single_text "${page_text}")
+foreach(name IN LISTS page_own_files)
+  file(READ ${web_source_dir}/${name} own_text)
+  string(REPLACE "<link rel=\"stylesheet\" href=\"${name}\">" "<style>\n${own_text}</style>"
+                 single_text "${single_text}")
+  string(REPLACE "<script src=\"${name}\"></script>" "<script>\n${own_text}</script>"
+                 single_text "${single_text}")
+  # A file still named would be missing from the single file, opened from a USB stick.
+  string(FIND "${single_text}" "\"${name}\"" still_named)
+  if(NOT still_named EQUAL -1)
+    message(FATAL_ERROR "index.html loads ${name} in a way the single file cannot inline")
+  endif()
+endforeach()
 file(GENERATE OUTPUT ${single_template} CONTENT "${single_text}")
 add_page(continents_single ${CMAKE_BINARY_DIR}/single continents.html
          ${CMAKE_BINARY_DIR}/generated/single_files.cpp
          "SHELL:--shell-file ${single_template}" -sSINGLE_FILE=1 -sMINIFY_HTML=0)
+set_property(TARGET continents_single APPEND PROPERTY LINK_DEPENDS ${single_template})
 add_custom_command(TARGET continents_single POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/single/continents.html ${web_dir}/)
 
@@ -151,8 +170,24 @@ string(REPLACE "{{{ SCRIPT }}}"
                "<script async fetchpriority=\"high\" src=\"continents.js\"></script>"
                page_text "${page_text}")
 file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
+list(TRANSFORM page_own_files PREPEND ${web_source_dir}/ OUTPUT_VARIABLE inlined_sources)
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                                                          ${page_template} ${page_head})
+                                                          ${page_template} ${page_head}
+                                                          ${inlined_sources})
+
+# Copies the files of src/display/web named after DIRECTORY into it, by a target of its own;
+# TARGET_files names the copies.
+function(add_page_copies target directory)
+  list(TRANSFORM ARGN PREPEND ${web_source_dir}/ OUTPUT_VARIABLE sources)
+  list(TRANSFORM ARGN PREPEND ${directory}/ OUTPUT_VARIABLE copies)
+  add_custom_command(OUTPUT ${copies}
+    COMMAND ${CMAKE_COMMAND} -E copy ${sources} ${directory}/
+    DEPENDS ${sources}
+    COMMENT "Copying the page's style and scripts into ${directory}" VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${copies})
+  set(${target}_files ${copies} PARENT_SCOPE)
+endfunction()
+add_page_copies(page_sources ${web_dir} ${page_own_files} ${page_head_files})
 
 # What installs the page: its manifest, its icons (docs/icons.md) and its favicon, and the
 # service worker that keeps every file of the folder, written once they are all there.
@@ -172,6 +207,7 @@ add_custom_command(OUTPUT ${web_dir}/service-worker.js
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DTEMPLATE=${service_worker_template}
           -P ${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake
   DEPENDS continents ${web_dir}/continents.data ${web_dir}/index.html ${installing_copies}
+          ${page_sources_files}
           ${service_worker_template} ${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake
   COMMENT "Writing the page's service worker" VERBATIM)
 add_custom_target(page_files ALL DEPENDS ${web_dir}/service-worker.js)

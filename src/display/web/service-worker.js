@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The page's service worker (docs/web.md#installing): it keeps every file of the page in one
 // cache per version, so that a page once opened starts with no network. The build writes the
-// version, a hash of all the files, and each file's SHA-256 where the marks are.
+// version, a hash of all the files, and each file's SHA-256 where the marks are; the template
+// is JavaScript as it is, so that ESLint reads it.
 'use strict';
 
 const VERSION = '{{{ VERSION }}}';
-const FILES = {{{ FILES }}};
+const FILES = {/* {{{ FILES }}} */};
 const CACHE = 'continents-' + VERSION;
 
 function hex(buffer) {
