@@ -249,6 +249,12 @@ if(BUILD_TESTING)
                      ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
                      ${scenario})
   endforeach()
+  # ESLint over the project's JavaScript, by tests/web/eslint/eslint.config.mjs (npm's eslint,
+  # installed into tests/web/eslint by scripts/setup web-test).
+  add_test(NAME page_scripts_lint
+           COMMAND ${NODE_EXECUTABLE} tests/web/eslint/node_modules/eslint/bin/eslint.js
+                   --config tests/web/eslint/eslint.config.mjs --max-warnings 0 .
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Lighthouse's audit, as a phone and as a desktop (tests/web/lighthouse_test.py).
   foreach(form mobile desktop)
     add_test(NAME page_in_lighthouse.${form}

@@ -130,9 +130,10 @@
       var area_width = place.name === 'beside' ? width - box.width : width;
       var area_height = place.name === 'under' ? height - box.height : height;
       var picture = fit_picture(Math.round(area_width * ratio), Math.round(area_height * ratio));
-      if (!best || picture.width > best.picture_width * ratio)
+      if (!best || picture.width > best.picture_width * ratio) {
         best = {box: box, picture_width: picture.width / ratio,
                 picture_height: picture.height / ratio};
+      }
     });
     var box = best.box;
     keyboard.classList.remove('under', 'beside');
@@ -179,8 +180,9 @@
   // The ending: what happened and, after a fault, what to do, with the technical detail in
   // small type. The first ending stays: a fault often brings others after it.
   function end(text, advice, detail) {
-    if (ended)
+    if (ended) {
       return;
+    }
     ended = true;
     canvas.hidden = true;
     note.hidden = true;
@@ -227,38 +229,44 @@
   // The wasm is fetched by emscripten's own loader, which ends in an abort when it cannot.
   function abort_fault(what) {
     var words = String(what);
-    if (/fetching of the wasm|wasm binary file/.test(words))
+    if (/fetching of the wasm|wasm binary file/.test(words)) {
       file_fault('continents.wasm', 'missing', words);
-    else if (/expected magic word 00 61 73 6d, found 3c/.test(words))
+    } else if (/expected magic word 00 61 73 6d, found 3c/.test(words)) {
       file_fault('continents.wasm', 'web page', words);
-    else if (/CompileError/.test(words))
+    } else if (/CompileError/.test(words)) {
       file_fault('continents.wasm', 'damaged', words);
-    else
+    } else {
       page_fault(words);
+    }
   }
 
   // A script of the page that did not load (in the capture phase, as a resource's error does not
   // bubble), or that was a web page and not a program, which fails as it starts.
   window.addEventListener('error', function(event) {
     var source = event.target && event.target.src;
-    if (source)
+    if (source) {
       return file_fault(source.replace(/.*\//, ''), 'missing', 'it did not load — ' + source);
-    if (event.target !== window)
+    }
+    if (event.target !== window) {
       return;
-    if (program_ready)
+    }
+    if (program_ready) {
       page_fault(event.message);
-    else if (/\.js$/.test(event.filename))
+    } else if (/\.js$/.test(event.filename)) {
       file_fault(event.filename.replace(/.*\//, ''), 'web page', event.message);
+    }
   }, true);
   window.addEventListener('unhandledrejection', function(event) {
-    if (program_ready)
+    if (program_ready) {
       page_fault(event.reason);
+    }
   });
 
   // A touch screen has the keyboard from the first paint, so that the picture does not move when
   // the lesson starts; touch_library.js takes it from there.
-  if (window.matchMedia('(pointer: coarse)').matches)
+  if (window.matchMedia('(pointer: coarse)').matches) {
     document.body.setAttribute('data-keyboard', 'shown');
+  }
   layout();
 
   // A new ratio (the browser's zoom, another screen) resizes the window but not always the
@@ -290,8 +298,9 @@
     // page_library.js calls it after each frame it puts on the picture; the first ends the
     // loading line, in the browser's frame that first shows the picture.
     show_picture: function() {
-      if (!loading.hidden)
+      if (!loading.hidden) {
         change_loading(function() { loading.hidden = true; });
+      }
       show_picture();
     },
     // No terminal: a key read from the standard input finds its end at once.

@@ -9,17 +9,20 @@ if ('serviceWorker' in navigator) {
   addEventListener('load', function() {
     navigator.serviceWorker.register('service-worker.js').then(function(registration) {
       function offer(worker) {
-        if (worker.state === 'installed' && navigator.serviceWorker.controller)
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) {
           worker.postMessage('take-over');
+        }
       }
       function follow(worker) {
         offer(worker);
         worker.addEventListener('statechange', function() { offer(worker); });
       }
-      if (registration.waiting)
+      if (registration.waiting) {
         follow(registration.waiting);
-      if (registration.installing)
+      }
+      if (registration.installing) {
         follow(registration.installing);
+      }
       registration.addEventListener('updatefound', function() {
         follow(registration.installing);
       });
