@@ -249,6 +249,9 @@ if(BUILD_TESTING)
                      ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
                      ${scenario})
   endforeach()
+  # The page's fill, on the cases it shares with the desktop window's (node's test runner).
+  add_test(NAME page_fill_cases
+           COMMAND ${NODE_EXECUTABLE} --test ${CMAKE_SOURCE_DIR}/tests/web/fit_picture_test.mjs)
   # ESLint over the project's JavaScript, by tests/web/eslint/eslint.config.mjs (npm's eslint,
   # installed into tests/web/eslint by scripts/setup web-test).
   add_test(NAME page_scripts_lint
