@@ -10,13 +10,18 @@
 # calls that can reach a wait (docs/web.md).
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -flto -DNDEBUG")
 
-# end_program throws; -fwasm-exceptions does not survive ASYNCIFY's rewriting.
-set(web_exceptions -fexceptions -sEXCEPTION_CATCHING_ALLOWED=['_Z10run_lessonv'])
+# end_program throws; -fwasm-exceptions does not survive ASYNCIFY's rewriting. Only run_lesson
+# catches (src/flow/run_sequence.h), by its plain name as it has C linkage; the program also
+# exports it, so that a run_lesson renamed fails the link instead of leaving the page with no
+# function that catches.
+set(web_exceptions -fexceptions -sEXCEPTION_CATCHING_ALLOWED=['run_lesson'])
 target_compile_options(continents_core PRIVATE ${web_exceptions})
 target_compile_options(command_line PRIVATE ${web_exceptions})
 # Every call inside run_lesson's try goes through emscripten's JavaScript glue (invoke_), so its
 # file inlines only what is marked inline: the try makes its one call, to run_sequence, rather
-# than the lesson's every call, inlined into it.
+# than the lesson's every call, inlined into it. It serves the key to frame, and the page's
+# size: without it the wasm and the runtime script grow by the glue of every such call
+# (docs/performance.md).
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/flow/run_sequence.cpp
                             PROPERTIES COMPILE_OPTIONS -fno-inline-functions)
 
@@ -70,6 +75,7 @@ set(page_template ${CMAKE_SOURCE_DIR}/src/display/web/index.html)
 set(compile_hints ${CMAKE_SOURCE_DIR}/src/display/web/compile_hints.js)
 set(web_link_options
   ${web_exceptions}
+  -sEXPORTED_FUNCTIONS=['_main','_run_lesson']
   ${web_simd}
   # ASYNCIFY rewrites what can reach page_wait: by direct calls, and through the JavaScript
   # invoke_ functions that calls inside a try or beside a destructor go through. It takes no
