@@ -39,7 +39,8 @@ SLOW_LINK = {"latency": 400, "downloadThroughput": 400_000 / 8, "uploadThroughpu
 SLOW_RUNS = 5
 CPU_RATES = [4, 6]
 # The files of the page as a first visit fetches them to start.
-PAGE_FILES = ["index.html", "continents.js", "continents.wasm", "continents.data"]
+PAGE_FILES = ["index.html", "index.css", "fit_picture.js", "index.js", "program_fetch.js",
+              "service_worker_start.js", "continents.js", "continents.wasm", "continents.data"]
 # Idle CPU is compared in windows of the lesson and of about:blank taken in turn, so that both
 # see the same machine; a window's figure varies with what else runs, so the medians of 4 are
 # compared, over a minute of each.

@@ -10,13 +10,18 @@
 # calls that can reach a wait (docs/web.md).
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -flto -DNDEBUG")
 
-# end_program throws; -fwasm-exceptions does not survive ASYNCIFY's rewriting.
-set(web_exceptions -fexceptions -sEXCEPTION_CATCHING_ALLOWED=['_Z10run_lessonv'])
+# end_program throws; -fwasm-exceptions does not survive ASYNCIFY's rewriting. Only run_lesson
+# catches (src/flow/run_sequence.h), by its plain name as it has C linkage; the program also
+# exports it, so that a run_lesson renamed fails the link instead of leaving the page with no
+# function that catches.
+set(web_exceptions -fexceptions -sEXCEPTION_CATCHING_ALLOWED=['run_lesson'])
 target_compile_options(continents_core PRIVATE ${web_exceptions})
 target_compile_options(command_line PRIVATE ${web_exceptions})
 # Every call inside run_lesson's try goes through emscripten's JavaScript glue (invoke_), so its
 # file inlines only what is marked inline: the try makes its one call, to run_sequence, rather
-# than the lesson's every call, inlined into it.
+# than the lesson's every call, inlined into it. It serves the key to frame, and the page's
+# size: without it the wasm and the runtime script grow by the glue of every such call
+# (docs/performance.md).
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/flow/run_sequence.cpp
                             PROPERTIES COMPILE_OPTIONS -fno-inline-functions)
 
@@ -58,6 +63,11 @@ if(NOT CLOSURE_COMPILER)
 endif()
 
 set(web_dir ${CMAKE_BINARY_DIR}/web)
+set(web_source_dir ${CMAKE_SOURCE_DIR}/src/display/web)
+# The page's look and script, files beside index.html that the single file has inline, and the
+# scripts that only the folder's page has (page_head.html).
+set(page_own_files index.css fit_picture.js index.js)
+set(page_head_files program_fetch.js service_worker_start.js)
 set(page_library ${CMAKE_SOURCE_DIR}/src/display/web/page_library.js)
 set(touch_library ${CMAKE_SOURCE_DIR}/src/display/web/touch_library.js)
 set(page_data_library ${CMAKE_SOURCE_DIR}/src/display/web/page_data_library.js)
@@ -65,6 +75,7 @@ set(page_template ${CMAKE_SOURCE_DIR}/src/display/web/index.html)
 set(compile_hints ${CMAKE_SOURCE_DIR}/src/display/web/compile_hints.js)
 set(web_link_options
   ${web_exceptions}
+  -sEXPORTED_FUNCTIONS=['_main','_run_lesson']
   ${web_simd}
   # ASYNCIFY rewrites what can reach page_wait: by direct calls, and through the JavaScript
   # invoke_ functions that calls inside a try or beside a destructor go through. It takes no
@@ -127,16 +138,30 @@ add_custom_command(OUTPUT ${web_dir}/continents.data
   DEPENDS ${data_dir}/mworld3.bgi
   COMMENT "Packing the map into continents.data" VERBATIM)
 
-# The single file has every data file inside the program, and none of the folder's page head.
-# It is linked on its own, as emcc writes a continents.wasm on the way to inlining it, and then
-# copied. Its HTML is not minified: Debian's emcc 3.1.6 calls htmlmin wrongly.
+# The single file has every data file inside the program, the page's own files inline, and
+# none of the folder's page head. It is linked on its own, as emcc writes a continents.wasm on
+# the way to inlining it, and then copied. Its HTML is not minified: Debian's emcc 3.1.6 calls
+# htmlmin wrongly.
 file(READ ${page_template} page_text)
 set(single_template ${CMAKE_BINARY_DIR}/single/page.html)
 string(REPLACE "{{{ PAGE_HEAD }}}\n" "" single_text "${page_text}")
+foreach(name IN LISTS page_own_files)
+  file(READ ${web_source_dir}/${name} own_text)
+  string(REPLACE "<link rel=\"stylesheet\" href=\"${name}\">" "<style>\n${own_text}</style>"
+                 single_text "${single_text}")
+  string(REPLACE "<script src=\"${name}\"></script>" "<script>\n${own_text}</script>"
+                 single_text "${single_text}")
+  # A file still named would be missing from the single file, opened from a USB stick.
+  string(FIND "${single_text}" "\"${name}\"" still_named)
+  if(NOT still_named EQUAL -1)
+    message(FATAL_ERROR "index.html loads ${name} in a way the single file cannot inline")
+  endif()
+endforeach()
 file(GENERATE OUTPUT ${single_template} CONTENT "${single_text}")
 add_page(continents_single ${CMAKE_BINARY_DIR}/single continents.html
          ${CMAKE_BINARY_DIR}/generated/single_files.cpp
          "SHELL:--shell-file ${single_template}" -sSINGLE_FILE=1 -sMINIFY_HTML=0)
+set_property(TARGET continents_single APPEND PROPERTY LINK_DEPENDS ${single_template})
 add_custom_command(TARGET continents_single POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/single/continents.html ${web_dir}/)
 
@@ -151,8 +176,24 @@ string(REPLACE "{{{ SCRIPT }}}"
                "<script async fetchpriority=\"high\" src=\"continents.js\"></script>"
                page_text "${page_text}")
 file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
+list(TRANSFORM page_own_files PREPEND ${web_source_dir}/ OUTPUT_VARIABLE inlined_sources)
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                                                          ${page_template} ${page_head})
+                                                          ${page_template} ${page_head}
+                                                          ${inlined_sources})
+
+# Copies the files of src/display/web named after DIRECTORY into it, by a target of its own;
+# TARGET_files names the copies.
+function(add_page_copies target directory)
+  list(TRANSFORM ARGN PREPEND ${web_source_dir}/ OUTPUT_VARIABLE sources)
+  list(TRANSFORM ARGN PREPEND ${directory}/ OUTPUT_VARIABLE copies)
+  add_custom_command(OUTPUT ${copies}
+    COMMAND ${CMAKE_COMMAND} -E copy ${sources} ${directory}/
+    DEPENDS ${sources}
+    COMMENT "Copying the page's style and scripts into ${directory}" VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${copies})
+  set(${target}_files ${copies} PARENT_SCOPE)
+endfunction()
+add_page_copies(page_sources ${web_dir} ${page_own_files} ${page_head_files})
 
 # What installs the page: its manifest, its icons (docs/icons.md) and its favicon, and the
 # service worker that keeps every file of the folder, written once they are all there.
@@ -172,6 +213,7 @@ add_custom_command(OUTPUT ${web_dir}/service-worker.js
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${web_dir} -DTEMPLATE=${service_worker_template}
           -P ${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake
   DEPENDS continents ${web_dir}/continents.data ${web_dir}/index.html ${installing_copies}
+          ${page_sources_files}
           ${service_worker_template} ${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake
   COMMENT "Writing the page's service worker" VERBATIM)
 add_custom_target(page_files ALL DEPENDS ${web_dir}/service-worker.js)
@@ -213,6 +255,15 @@ if(BUILD_TESTING)
                      ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
                      ${scenario})
   endforeach()
+  # The page's fill, on the cases it shares with the desktop window's (node's test runner).
+  add_test(NAME page_fill_cases
+           COMMAND ${NODE_EXECUTABLE} --test ${CMAKE_SOURCE_DIR}/tests/web/fit_picture_test.mjs)
+  # ESLint over the project's JavaScript, by tests/web/eslint/eslint.config.mjs (npm's eslint,
+  # installed into tests/web/eslint by scripts/setup web-test).
+  add_test(NAME page_scripts_lint
+           COMMAND ${NODE_EXECUTABLE} tests/web/eslint/node_modules/eslint/bin/eslint.js
+                   --config tests/web/eslint/eslint.config.mjs --max-warnings 0 .
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   # Lighthouse's audit, as a phone and as a desktop (tests/web/lighthouse_test.py).
   foreach(form mobile desktop)
     add_test(NAME page_in_lighthouse.${form}

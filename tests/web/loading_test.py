@@ -81,8 +81,6 @@ SERVED_FAULTS = [
      ["could not load one of its files: continents.wasm", *SERVE_THE_FOLDER]),
     ("continents.js missing", without("continents.js"),
      ["could not load one of its files: continents.js", *SERVE_THE_FOLDER]),
-    ("only index.html served", only_index,
-     ["could not load one of its files: continents.", *SERVE_THE_FOLDER]),
     ("a web page served as the data", a_web_page_as("continents.data"),
      ["continents.data is not the lesson's: the server sent a web page", *SERVE_THE_FOLDER]),
     ("a web page served as the program", a_web_page_as("continents.js"),
@@ -90,6 +88,23 @@ SERVED_FAULTS = [
     ("the data cut 100 bytes short", cut_short("continents.data", 100),
      ["continents.data is not the lesson's: it is damaged or cut short", *SERVE_THE_FOLDER]),
 ]
+
+
+# With only index.html on the server neither the page's style nor its script arrives: its own
+# text, which its style hides, says what to do.
+FILES_MISSING_TEXT = """new Promise(resolve => {
+  const look = () => document.body && document.getElementById('ending')
+      ? resolve(document.body.innerText) : requestAnimationFrame(look);
+  look();
+})"""
+
+
+def check_only_index(failures, browser, site, number):
+    page = open_without_waiting(browser, f"{site}/{number}/index.html")
+    text = page.evaluate(FILES_MISSING_TEXT)
+    for part in ["its files have not all arrived", *SERVE_THE_FOLDER]:
+        failures.check(part in text, f"only index.html served: no {part!r} in {text!r}")
+    page.close()
 
 
 def check_ending(failures, what, words, wanted, since_ms=0):
@@ -134,6 +149,10 @@ def faults(failures, run):
             page = open_without_waiting(run.browser, f"{site}/{number}/index.html")
             check_ending(failures, what, ending_of(page), wanted)
             page.close()
+        folder = os.path.join(folders, "only-index")
+        shutil.copytree(run.web_dir, folder)
+        only_index(folder)
+        check_only_index(failures, run.browser, site, "only-index")
         page = open_without_waiting(
             run.browser, "file://" + os.path.abspath(os.path.join(run.web_dir, "index.html")))
         check_ending(failures, "index.html opened as a file", ending_of(page),
@@ -160,12 +179,13 @@ def faults(failures, run):
 
 
 class HeldHandler(http.server.SimpleHTTPRequestHandler):
-    """Serves index.html at once and holds every other file until released: a slow server."""
+    """Serves the page's own files (index.html, its style and its scripts) at once and holds
+    the program's (continents.*) until released: a slow server."""
 
     released = None
 
     def do_GET(self):
-        if not self.path.endswith("/index.html"):
+        if os.path.basename(self.path).startswith("continents."):
             self.released.wait(WAIT_MS / 1000)
         super().do_GET()
 
@@ -178,6 +198,7 @@ LOADING_SHOWN = """(() => {
   const navigation = performance.getEntriesByType('navigation')[0];
   const paint = performance.getEntriesByName('first-contentful-paint')[0];
   return {text: line && !line.hidden && line.innerText,
+          files_missing_shown: document.getElementById('files-missing').getClientRects().length > 0,
           painted_after_ms: paint ? paint.startTime - navigation.responseEnd : null};
 })()"""
 
@@ -200,7 +221,8 @@ def serve_with(handler, directory, **attributes):
 
 def loading_line(failures, run):
     """While the program's files are held back by the server, the page says that the lesson is
-    loading, and that is the first thing it paints, within 0.5 s of index.html arriving."""
+    loading, and that is the first thing it paints, within 0.5 s of index.html arriving with its
+    style and scripts."""
     released = threading.Event()
     server = serve_with(HeldHandler, run.web_dir, released=released)
     try:
@@ -214,6 +236,8 @@ def loading_line(failures, run):
                        shown["painted_after_ms"] < LOADING_WITHIN_MS,
                        f"the loading line was painted {shown['painted_after_ms']} ms after "
                        "index.html arrived")
+        failures.check(not shown["files_missing_shown"],
+                       "the words for a page whose files have not arrived show while it loads")
         released.set()
         page.evaluate("new Promise(resolve => document.getElementById('loading').hidden ? "
                       "resolve() : new MutationObserver(resolve).observe("
@@ -237,7 +261,7 @@ class SplitHandler(http.server.SimpleHTTPRequestHandler):
             return
         with open(os.path.join(self.directory, "index.html"), "rb") as file:
             page = file.read()
-        script_at = page.index(b"<script>", page.index(b"<body>"))
+        script_at = page.index(b"<script", page.index(b"<body>"))
         self.send_response(200)
         self.send_header("Content-Type", "text/html; charset=utf-8")
         self.send_header("Content-Length", str(len(page)))

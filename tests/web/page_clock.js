@@ -9,6 +9,7 @@
 // no log.
 //
 // The test puts `const lesson_calendar_ms = N;` before this.
+/* global lesson_calendar_ms */
 (function() {
   'use strict';
   let now_ms = 0;
@@ -44,11 +45,13 @@
         let next_id = null;
         for (const [id, timer] of timers) {
           if (timer.due_ms <= until_ms && (next_id === null ||
-                                           timer.due_ms < timers.get(next_id).due_ms))
+                                           timer.due_ms < timers.get(next_id).due_ms)) {
             next_id = id;
+          }
         }
-        if (next_id === null)
+        if (next_id === null) {
           break;
+        }
         const timer = timers.get(next_id);
         timers.delete(next_id);
         now_ms = timer.due_ms;
@@ -63,13 +66,14 @@
   const modifiers = new Set(['Alt', 'Control', 'Meta', 'Shift']);
   window.keys_seen = [];
   addEventListener('keydown', event => {
-    if (!modifiers.has(event.key))
-      keys_seen.push([event.key, event.defaultPrevented]);
+    if (!modifiers.has(event.key)) {
+      window.keys_seen.push([event.key, event.defaultPrevented]);
+    }
   });
 
   window.page_errors = [];
-  addEventListener('error', event => page_errors.push(String(event.message)));
-  addEventListener('unhandledrejection', event => page_errors.push(String(event.reason)));
+  addEventListener('error', event => window.page_errors.push(String(event.message)));
+  addEventListener('unhandledrejection', event => window.page_errors.push(String(event.reason)));
 
   let frames_drawn = 0;
   const frame_waiters = [];

@@ -33,7 +33,10 @@ letterbox fit_letterbox(int window_width_px, int window_height_px, display::scal
     } else {
         whole_number_size(window_width_px, window_height_px, width_px, height_px);
     }
-    // Below its own size the picture would lose pixels: a small window shows its middle.
+    // Below its own size the picture would lose pixels: a small window shows its middle. The
+    // page's fill (fit_picture, src/display/web/fit_picture.js) is the same rule but for this:
+    // there the whole picture shows, smaller, as on a phone. Both are tested on the one table of
+    // cases, tests/fixtures/letterbox_cases.txt.
     if (width_px < display::frame_width_px || height_px < display::frame_height_px) {
         width_px = display::frame_width_px;
         height_px = display::frame_height_px;

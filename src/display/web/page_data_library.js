@@ -33,15 +33,17 @@ mergeInto(LibraryManager.library, {
     data['on_progress'] = function() {
       Module['data_progress'](data['arrived_bytes'], data['total_bytes']);
     };
-    if (data['arrived_bytes'])
+    if (data['arrived_bytes']) {
       data['on_progress']();
+    }
     data['map'].then(function(map) {
       // Into the program's memory as main starts, when that memory is there: copied there at
       // the map's first opening, it fell on the title's first key (docs/performance.md).
       addOnPreMain(function() {
         var at = _malloc(map.length);
-        if (!at)
+        if (!at) {
           abort('no memory for the map');
+        }
         HEAPU8.set(map, at);
         page.files['mworld3.bgi'] = {at: at, size_bytes: map.length};
       });

@@ -24,10 +24,11 @@ mergeInto(LibraryManager.library, {
   },
 
   $page_toggle_full_screen: function() {
-    if (document.fullscreenElement)
+    if (document.fullscreenElement) {
       document.exitFullscreen();
-    else
+    } else {
       document.documentElement.requestFullscreen().catch(function() {});
+    }
   },
 
   // The key as page_take_key gives it, or null for a key that is not the lesson's: the same
@@ -37,8 +38,9 @@ mergeInto(LibraryManager.library, {
   // when first used, which on a slow device took a tenth of the first key's frame.
   $page_key_of__deps: ['$page'],
   $page_key_of: function(event) {
-    if (event.metaKey)
+    if (event.metaKey) {
       return null;
+    }
     var alt_gr = event.getModifierState('AltGraph');
     var key = {kind: 0, value: 0, shift: event.shiftKey, ctrl: event.ctrlKey && !alt_gr,
                alt: event.altKey && !alt_gr, repeat: event.repeat};
@@ -62,8 +64,9 @@ mergeInto(LibraryManager.library, {
   $page_push_key__deps: ['$page'],
   $page_push_key: function(key) {
     page.keys.push(key);
-    if (page.wake)
+    if (page.wake) {
       page.wake();
+    }
   },
 
   // Held keys repeat, as on a PC keyboard; a held Alt+Enter switches only once. A keydown of a
@@ -71,17 +74,20 @@ mergeInto(LibraryManager.library, {
   // input to the hidden field instead (touch_library.js).
   $page_key_down__deps: ['$page_key_of', '$page_push_key', '$page_toggle_full_screen'],
   $page_key_down: function(event) {
-    if (event['isComposing'] || event.keyCode === 229)
+    if (event['isComposing'] || event.keyCode === 229) {
       return;
+    }
     if (event.key === 'Enter' && event.altKey) {
       event.preventDefault();
-      if (!event.repeat)
+      if (!event.repeat) {
         page_toggle_full_screen();
+      }
       return;
     }
     var key = page_key_of(event);
-    if (key === null)
+    if (key === null) {
       return;
+    }
     event.preventDefault();
     page_push_key(key);
   },
@@ -91,8 +97,9 @@ mergeInto(LibraryManager.library, {
   // on the way ends the page as a crash.
   $page_watch_for_end__deps: ['$page', '$callUserCallback', 'exit'],
   $page_watch_for_end: function() {
-    if (page.watching_for_end)
+    if (page.watching_for_end) {
       return;
+    }
     page.watching_for_end = true;
     Asyncify.whenDone().then(function(status) {
       callUserCallback(function() { _exit(status); });
@@ -103,13 +110,15 @@ mergeInto(LibraryManager.library, {
 
   page_open__deps: ['$page', '$page_key_down', '$touch_open'],
   page_open: function(key_names) {
-    if (page.context)
+    if (page.context) {
       return 1;
+    }
     var canvas = document.getElementById('screen');
     var picture = document.getElementById('picture');
     var context = canvas && picture && picture.getContext('2d');
-    if (!context)
+    if (!context) {
       return 0;
+    }
     page.context = context;
     page.names = new Map(UTF8ToString(key_names).split(' ').map(function(name, index) {
       return [name, index];
@@ -125,8 +134,9 @@ mergeInto(LibraryManager.library, {
   // which on a slow device takes longer than a frame (docs/performance.md).
   page_present: function(rgba) {
     var data = page.frame && page.frame.data;
-    if (!data || data.buffer !== HEAPU8.buffer || data.byteOffset !== rgba)
+    if (!data || data.buffer !== HEAPU8.buffer || data.byteOffset !== rgba) {
       page.frame = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640);
+    }
     page.context.putImageData(page.frame, 0, 0);
     Module['show_picture']();
   },
@@ -163,8 +173,9 @@ mergeInto(LibraryManager.library, {
         page.wake = null;
         wake_up();
       };
-      if (deadline_ms !== Infinity)
+      if (deadline_ms !== Infinity) {
         timer = setTimeout(page.wake, Math.max(0, deadline_ms - performance.now()));
+      }
       page_watch_for_end();
     });
   },
@@ -172,8 +183,9 @@ mergeInto(LibraryManager.library, {
   page_file__deps: ['$page'],
   page_file: function(name, size_bytes) {
     var file = page.files[UTF8ToString(name)];
-    if (!file)
+    if (!file) {
       return 0;
+    }
     HEAP32[size_bytes >> 2] = file.size_bytes;
     return file.at;
   },

@@ -26,16 +26,18 @@ mergeInto(LibraryManager.library, {
     var key = page_key_of({key: name, shiftKey: !!shift, ctrlKey: false, altKey: false,
                            metaKey: false, repeat: false,
                            getModifierState: function() { return false; }});
-    if (key !== null)
+    if (key !== null) {
       page_push_key(key);
+    }
   },
 
   // By touch: the page's keyboard shows, and the hidden field holds the focus. A keyboard's key
   // gives the focus back to the picture, and the page's keyboard steps aside.
   $touch_use__deps: ['$touch'],
   $touch_use: function(by_touch) {
-    if (by_touch === touch.by_touch)
+    if (by_touch === touch.by_touch) {
       return;
+    }
     touch.by_touch = by_touch;
     if (by_touch) {
       document.body.setAttribute('data-keyboard', 'shown');
@@ -63,8 +65,9 @@ mergeInto(LibraryManager.library, {
   // The system's keyboard goes when the line is typed.
   $touch_waiting_changed__deps: ['$page', '$touch'],
   $touch_waiting_changed: function() {
-    if (touch.typing && page.waiting_for !== 'line')
+    if (touch.typing && page.waiting_for !== 'line') {
       touch.typing.setAttribute('inputmode', 'none');
+    }
   },
 
   // A key of the page's keyboard. Shift makes the next letter a capital.
@@ -89,12 +92,15 @@ mergeInto(LibraryManager.library, {
     var now = Array.from(touch.typing.value);
     var before = Array.from(touch.sent);
     var same = 0;
-    while (same < now.length && same < before.length && now[same] === before[same])
+    while (same < now.length && same < before.length && now[same] === before[same]) {
       ++same;
-    for (var i = same; i < before.length; ++i)
+    }
+    for (var i = same; i < before.length; ++i) {
       touch_key('Backspace');
-    for (var j = same; j < now.length; ++j)
+    }
+    for (var j = same; j < now.length; ++j) {
       touch_key(now[j] === '\n' ? 'Enter' : now[j]);
+    }
     touch.sent = touch.typing.value;
     if (!touch.composing) {
       touch.typing.value = '';
@@ -129,34 +135,39 @@ mergeInto(LibraryManager.library, {
   $touch_open: function(canvas) {
     var keyboard = document.getElementById('keyboard');
     var typing = document.getElementById('typing');
-    if (!keyboard || !typing)
+    if (!keyboard || !typing) {
       return;
+    }
     touch.canvas = canvas;
     touch.keyboard = keyboard;
     touch.typing = typing;
     var is_touch = function(event) { return event['pointerType'] !== 'mouse'; };
     document.addEventListener('pointerdown', function(event) {
-      if (is_touch(event))
+      if (is_touch(event)) {
         touch_use(true);
+      }
     }, true);
     canvas.addEventListener('pointerdown', function(event) {
-      if (!is_touch(event))
+      if (!is_touch(event)) {
         return;
+      }
       event.preventDefault();
       touch_tap();
     });
     keyboard.addEventListener('pointerdown', function(event) {
       event.preventDefault();
       var button = event.target.closest('button');
-      if (!button)
+      if (!button) {
         return;
+      }
       button.classList.add('pressed');
       touch_keyboard_key(button.getAttribute('data-key'));
     });
     var release = function(event) {
       var button = event.target.closest && event.target.closest('button');
-      if (button)
+      if (button) {
         button.classList.remove('pressed');
+      }
     };
     ['pointerup', 'pointercancel', 'pointerout'].forEach(function(type) {
       keyboard.addEventListener(type, release);
@@ -164,14 +175,16 @@ mergeInto(LibraryManager.library, {
     // By touch, a long press is a press, not a menu for saving the picture or copying a key.
     [canvas, keyboard].forEach(function(element) {
       element.addEventListener('contextmenu', function(event) {
-        if (touch.by_touch)
+        if (touch.by_touch) {
           event.preventDefault();
+        }
       });
     });
     typing.addEventListener('keydown', page_key_down);
     var hardware_key = function(event) {
-      if (touch_is_keyboard_key(event))
+      if (touch_is_keyboard_key(event)) {
         touch_use(false);
+      }
     };
     typing.addEventListener('keydown', hardware_key);
     canvas.addEventListener('keydown', hardware_key);
@@ -183,7 +196,8 @@ mergeInto(LibraryManager.library, {
       touch_take_typed();
     });
     // A page on a touch screen starts with the keyboard (index.html).
-    if (document.body.getAttribute('data-keyboard') === 'shown')
+    if (document.body.getAttribute('data-keyboard') === 'shown') {
       touch_use(true);
+    }
   },
 });
