@@ -34,16 +34,18 @@ text_cursor& cursor() {
 void draw_cell(int x, int y, const uint8_t* glyph) {
     for (int row = 0; row < cell_height_px; ++row) {
         const uint8_t bits = glyph ? glyph[row] : 0;
-        for (int column = 0; column < cell_width_px; ++column)
+        for (int column = 0; column < cell_width_px; ++column) {
             plot(x + column, y + row, (bits & (0x80 >> column)) ? echo_colour : 0);
+        }
     }
 }
 
 // The next code, a held key's repeats included, once what has been drawn so far is shown.
 queued_code next_code(waiting_for waiting) {
     present_if_changed();
-    while (!key_waiting())
+    while (!key_waiting()) {
         take_next_event(display::wait_forever, waiting);
+    }
     return take_key();
 }
 
@@ -53,8 +55,9 @@ queued_code next_code(waiting_for waiting) {
 int read_key() {
     for (;;) {
         const queued_code next = next_code(waiting_for::key);
-        if (!next.repeat)
+        if (!next.repeat) {
             return next.code;
+        }
     }
 }
 
@@ -77,15 +80,18 @@ void read_line(char* buffer, size_t capacity) {
         const queued_code next = next_code(waiting_for::line);
         const uint8_t code = next.code;
         // A held Enter gives its line once.
-        if (next.repeat && code == key_enter)
+        if (next.repeat && code == key_enter) {
             continue;
-        if (code == key_enter)
+        }
+        if (code == key_enter) {
             break;
+        }
         if (code == 0) {
             next_code(waiting_for::line); // the scan code of a key without a character
         } else if (code == key_backspace) {
-            if (length == 0)
+            if (length == 0) {
                 continue;
+            }
             --length;
             draw_cell(cell_x(length), y, nullptr);
         } else if (const uint8_t* glyph = echo_glyph(code);
@@ -94,8 +100,9 @@ void read_line(char* buffer, size_t capacity) {
             buffer[length++] = static_cast<char>(code);
         }
     }
-    if (capacity > 0)
+    if (capacity > 0) {
         buffer[length] = '\0';
+    }
 }
 
 void write_stdout(const char* text) {
@@ -135,12 +142,14 @@ int read_terminal_key() {
     // The window that graphics left would hide the terminal and take the keys.
     display::release();
     const terminal_job_signals_blocked blocked;
-    if (!is_terminal_in_foreground())
+    if (!is_terminal_in_foreground()) {
         return -1;
+    }
     // Static, as the signal handler may read it until the modes are back.
     static termios saved{};
-    if (tcgetattr(STDIN_FILENO, &saved) != 0)
+    if (tcgetattr(STDIN_FILENO, &saved) != 0) {
         return -1;
+    }
     termios raw = saved;
     // Ctrl-C, Ctrl-Z and Ctrl-\ are keys here too: as signals they would stop the program
     // before the terminal's modes are put back, and leave the shell without echo.

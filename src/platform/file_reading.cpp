@@ -6,8 +6,9 @@
 
 std::string find_data_file(const char* name) {
     std::string path;
-    if (std::FILE* file = open_data_file(name, &path))
+    if (std::FILE* file = open_data_file(name, &path)) {
         close_file(file);
+    }
     return path;
 }
 
@@ -21,8 +22,9 @@ bool seek_from_start(std::FILE* file, int64_t offset) {
 
 int64_t file_length(std::FILE* file) {
     const long here = std::ftell(file);
-    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0)
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) {
         return -1;
+    }
     const long length = std::ftell(file);
     std::fseek(file, here, SEEK_SET);
     return length;

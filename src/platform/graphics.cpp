@@ -39,8 +39,9 @@ graphics_settings& settings() {
 }
 
 void require_graphics() {
-    if (screen().graphics_on)
+    if (screen().graphics_on) {
         return;
+    }
     const std::string& reason = last_start_error();
     const std::string message =
         "graphics error: " + (reason.empty() ? std::string("graphics not initialized") : reason);
@@ -54,8 +55,9 @@ void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
         last_start_error() = "no such graphics driver";
         return;
     }
-    if (screen().graphics_on)
+    if (screen().graphics_on) {
         closegraph();
+    }
     std::string reason;
     if (!display::open(reason)) {
         last_start_error() = reason;
@@ -100,8 +102,9 @@ void putpixel(int x, int y, int colour) {
 
 int getpixel(int x, int y) {
     require_graphics();
-    if (x < 0 || y < 0 || x >= screen_width_px || y >= screen_height_px)
+    if (x < 0 || y < 0 || x >= screen_width_px || y >= screen_height_px) {
         return 0;
+    }
     return screen().pixels[static_cast<size_t>(y * screen_width_px + x)];
 }
 
@@ -110,27 +113,33 @@ namespace {
 // Draws the part of a horizontal or vertical run that lies on the screen; looping only over
 // that part keeps huge coordinates cheap.
 void horizontal_run(int y, int x_from, int x_to, int colour) {
-    if (y < 0 || y >= screen_height_px)
+    if (y < 0 || y >= screen_height_px) {
         return;
-    for (int x = std::max(x_from, 0); x <= std::min(x_to, screen_width_px - 1); ++x)
+    }
+    for (int x = std::max(x_from, 0); x <= std::min(x_to, screen_width_px - 1); ++x) {
         plot(x, y, colour);
+    }
 }
 
 void vertical_run(int x, int y_from, int y_to, int colour) {
-    if (x < 0 || x >= screen_width_px)
+    if (x < 0 || x >= screen_width_px) {
         return;
-    for (int y = std::max(y_from, 0); y <= std::min(y_to, screen_height_px - 1); ++y)
+    }
+    for (int y = std::max(y_from, 0); y <= std::min(y_to, screen_height_px - 1); ++y) {
         plot(x, y, colour);
+    }
 }
 
 } // namespace
 
 void rectangle(int left, int top, int right, int bottom) {
     require_graphics();
-    if (left > right)
+    if (left > right) {
         std::swap(left, right);
-    if (top > bottom)
+    }
+    if (top > bottom) {
         std::swap(top, bottom);
+    }
     const int colour = settings().colour;
     horizontal_run(top, left, right, colour);
     horizontal_run(bottom, left, right, colour);
@@ -142,8 +151,9 @@ void setallpalette(const palettetype& palette) {
     require_graphics();
     const int count = std::min<int>(palette.size, 16);
     for (int i = 0; i < count; ++i) {
-        if (palette.colors[i] >= 0)
+        if (palette.colors[i] >= 0) {
             screen().palette[static_cast<size_t>(i)] = static_cast<uint8_t>(palette.colors[i] & 63);
+        }
     }
     screen().changed = true;
 }

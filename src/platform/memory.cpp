@@ -13,12 +13,14 @@ std::optional<unsigned>& allocations_allowed() {
 } // namespace
 
 void* heap_allocate(size_t byte_count) {
-    if (byte_count > heap_block_limit)
+    if (byte_count > heap_block_limit) {
         return nullptr;
+    }
     std::optional<unsigned>& left = allocations_allowed();
     if (left) {
-        if (*left == 0)
+        if (*left == 0) {
             return nullptr;
+        }
         --*left;
     }
     return std::malloc(byte_count);

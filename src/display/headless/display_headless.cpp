@@ -77,16 +77,19 @@ event wait_event(uint64_t deadline_ms, waiting_for waiting) {
     const bool close_next = !s.script.empty() && s.script.front().type == event::kind::close;
     if (deadline_ms != wait_forever && !close_next) {
         const auto duration_ms = static_cast<uint32_t>(deadline_ms - s.now_ms);
-        if (s.pause_observer)
+        if (s.pause_observer) {
             s.pause_observer(duration_ms);
+        }
         s.pauses.push_back(duration_ms);
         s.now_ms = deadline_ms;
         return {};
     }
-    if (deadline_ms == wait_forever && s.key_wait_observer)
+    if (deadline_ms == wait_forever && s.key_wait_observer) {
         s.key_wait_observer();
-    if (s.script.empty())
+    }
+    if (s.script.empty()) {
         throw headless::script_exhausted{};
+    }
     const event next = s.script.front();
     s.script.pop_front();
     return next;
@@ -147,12 +150,14 @@ void close_window() {
 }
 
 void hold(unsigned repeats) {
-    if (state().script.empty())
+    if (state().script.empty()) {
         return;
+    }
     display::event repeat = state().script.back();
     repeat.repeat = true;
-    for (unsigned i = 0; i < repeats; ++i)
+    for (unsigned i = 0; i < repeats; ++i) {
         append(repeat);
+    }
 }
 
 size_t pending_events() {

@@ -25,8 +25,9 @@ ring& queue() {
 // A key of two codes goes in whole or not at all, so no read ever sees half of one.
 void push(const key_codes& key, bool repeat) {
     ring& keys = queue();
-    if (keys.count + static_cast<size_t>(key.count) > keys.codes.size())
+    if (keys.count + static_cast<size_t>(key.count) > keys.codes.size()) {
         return;
+    }
     for (int i = 0; i < key.count; ++i) {
         keys.codes[(keys.first + keys.count) % keys.codes.size()] = {key.codes[i], repeat};
         ++keys.count;
@@ -47,8 +48,9 @@ void take_next_event(uint64_t deadline_ms, waiting_for waiting) {
         closegraph();
         end_program(1);
     }
-    if (event.repeat && (waiting == waiting_for::time || key_waiting()))
+    if (event.repeat && (waiting == waiting_for::time || key_waiting())) {
         return;
+    }
     push(codes_for_event(event), event.repeat);
 }
 

@@ -24,11 +24,13 @@ display::rgb rgb_of_palette_value(uint8_t value) {
 
 void present_if_changed() {
     screen_state& state = screen();
-    if (!state.graphics_on || !state.changed)
+    if (!state.graphics_on || !state.changed) {
         return;
+    }
     std::array<display::rgb, 16> colours{};
-    for (size_t i = 0; i < colours.size(); ++i)
+    for (size_t i = 0; i < colours.size(); ++i) {
         colours[i] = rgb_of_palette_value(state.palette[i]);
+    }
     display::present(state.pixels.data(), colours);
     state.changed = false;
 }

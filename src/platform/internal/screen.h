@@ -30,8 +30,9 @@ inline constexpr std::array<uint8_t, 16> default_palette = {0,  1,  2,  3,  4,  
 // echo go through it; clearviewport, floodfill, putimage and initgraph write whole runs of
 // pixels themselves, and each marks the screen changed.
 inline void plot(int x, int y, int colour) {
-    if (x < 0 || y < 0 || x >= display::frame_width_px || y >= display::frame_height_px)
+    if (x < 0 || y < 0 || x >= display::frame_width_px || y >= display::frame_height_px) {
         return;
+    }
     screen().pixels[static_cast<size_t>(y * display::frame_width_px + x)] =
         static_cast<uint8_t>(colour & 15);
     screen().changed = true;
