@@ -191,7 +191,7 @@ TEST_F(endings_test, each_allocation_of_a_whole_run_refused_ends_with_out_of_mem
             if (!refusing_after) {
                 EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{"out of memory"});
             }
-            EXPECT_FALSE(screen().graphics_on);
+            EXPECT_FALSE(graphics_screen.graphics_on);
             if (HasFailure())
                 return;
         }

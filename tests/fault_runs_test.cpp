@@ -107,7 +107,7 @@ TEST_F(fault_runs_test, closing_the_window_at_each_wait_ends_with_status_1) {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(headless::pending_events(), 0u) << "every key and the close were taken";
         EXPECT_EQ(headless::pauses().size(), r.pauses_before);
-        EXPECT_FALSE(screen().graphics_on);
+        EXPECT_FALSE(graphics_screen.graphics_on);
         EXPECT_EQ(run.stdout_text, "");
         EXPECT_EQ(run.stderr_text, "");
     }
@@ -136,11 +136,11 @@ TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
             EXPECT_EQ(headless::errors_shown(),
                       std::vector<std::string>{"Mapview> Out of heap space."});
             EXPECT_EQ(headless::pending_events(), 1u);
-            EXPECT_FALSE(screen().graphics_on);
+            EXPECT_FALSE(graphics_screen.graphics_on);
             EXPECT_EQ(headless::pauses().size(), at_replay ? 18u : 0u);
             const auto drawn_end =
                 static_cast<ptrdiff_t>(static_cast<int>(strip) * strip_rows * screen_width_px);
-            const auto& pixels = screen().pixels;
+            const auto& pixels = graphics_screen.pixels;
             EXPECT_TRUE(
                 std::equal(pixels.begin(), pixels.begin() + drawn_end, whole_map.pixels.begin()))
                 << "the strips before the refused one are drawn";
@@ -183,7 +183,7 @@ TEST_F(fault_runs_test, graphics_failing_to_start_ends_with_status_255) {
                   std::vector<std::string>{"graphics error: no display available"});
         EXPECT_EQ(run.stdout_text, "");
         EXPECT_EQ(headless::pending_events(), r.keys_unread.size());
-        EXPECT_FALSE(screen().graphics_on);
+        EXPECT_FALSE(graphics_screen.graphics_on);
     }
 }
 
@@ -224,8 +224,8 @@ std::vector<size_t> pixels_of_text(int font, int size, int x, int y, const std::
     settextstyle(font, HORIZ_DIR, size);
     outtextxy(x, y, text.c_str());
     std::vector<size_t> covered;
-    for (size_t i = 0; i < screen().pixels.size(); ++i)
-        if (screen().pixels[i] == 15)
+    for (size_t i = 0; i < graphics_screen.pixels.size(); ++i)
+        if (graphics_screen.pixels[i] == 15)
             covered.push_back(i);
     return covered;
 }

@@ -42,7 +42,7 @@ void draw_label_row() {
 }
 
 void put_screen(const screen_copy& copy) {
-    std::copy(copy.pixels.begin(), copy.pixels.end(), screen().pixels.begin());
+    std::copy(copy.pixels.begin(), copy.pixels.end(), graphics_screen.pixels.begin());
 }
 
 // The screen as a highlight should leave it: the land in 11 and, in tour mode, the label
@@ -51,7 +51,7 @@ screen_copy expected_highlight(const screen_copy& before, const std::set<size_t>
                                int continent, bool with_label) {
     put_screen(before);
     for (const size_t index : land)
-        screen().pixels[index] = 11;
+        graphics_screen.pixels[index] = 11;
     if (with_label) {
         setcolor(11);
         outtextxy(label_positions[continent].x, label_positions[continent].y,

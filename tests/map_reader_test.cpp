@@ -83,7 +83,8 @@ std::vector<int> block_tops(int column) {
     std::vector<int> tops;
     int seen = -1;
     for (int y = 0; y < screen_height_px; ++y) {
-        const int colour = screen().pixels[static_cast<size_t>(y * screen_width_px + column)];
+        const int colour =
+            graphics_screen.pixels[static_cast<size_t>(y * screen_width_px + column)];
         if (colour != seen && colour != 0)
             tops.push_back(y);
         seen = colour;
@@ -131,10 +132,10 @@ TEST_F(map_reader_test, palette_record_and_skipped_bytes) {
     f.palette_size = 3;
     write_map(f);
     show_map();
-    EXPECT_EQ(screen().palette[0], 10);
-    EXPECT_EQ(screen().palette[1], default_palette[1]);
-    EXPECT_EQ(screen().palette[2], 12);
-    EXPECT_EQ(screen().palette[3], default_palette[3]);
+    EXPECT_EQ(graphics_screen.palette[0], 10);
+    EXPECT_EQ(graphics_screen.palette[1], default_palette[1]);
+    EXPECT_EQ(graphics_screen.palette[2], 12);
+    EXPECT_EQ(graphics_screen.palette[3], default_palette[3]);
     EXPECT_EQ(block_tops(0), (std::vector<int>{0, 97, 194, 291, 388}));
     EXPECT_EQ(map_header.data_offset, 100);
 }
@@ -148,7 +149,7 @@ TEST_F(map_reader_test, no_room_for_the_third_strip_ends_with_status_12) {
               "Mapview> Out of heap space.\nMapview> Press any key to abort");
     // The buffer still holds what was drawn before graphics closed.
     EXPECT_EQ(block_tops(0).size(), 2u);
-    EXPECT_FALSE(screen().graphics_on);
+    EXPECT_FALSE(graphics_screen.graphics_on);
 }
 
 TEST_F(map_reader_test, no_room_for_a_single_block_ends_with_status_12) {
@@ -218,8 +219,8 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
             // The same words for a learner with no terminal.
             EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{shown + ": " + r.fault});
             EXPECT_EQ(count_pixels(0), 640 * 480);
-            EXPECT_EQ(screen().palette[5], default_palette[5]);
-            EXPECT_FALSE(screen().graphics_on);
+            EXPECT_EQ(graphics_screen.palette[5], default_palette[5]);
+            EXPECT_FALSE(graphics_screen.graphics_on);
         }
     }
 }
@@ -239,5 +240,5 @@ TEST_F(map_reader_test, block_claiming_more_than_its_strip_is_refused) {
     EXPECT_EQ(status_of(show_map), 2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "mworld3.bgi: a picture block is larger than its strip\n");
-    EXPECT_FALSE(screen().graphics_on);
+    EXPECT_FALSE(graphics_screen.graphics_on);
 }

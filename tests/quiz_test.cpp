@@ -155,7 +155,7 @@ TEST_F(quiz_test, typed_answers_are_compared_exactly) {
             EXPECT_EQ(status, 1);
             EXPECT_EQ(score, 3);
             EXPECT_EQ(questions_tried, 4);
-            EXPECT_FALSE(screen().graphics_on);
+            EXPECT_FALSE(graphics_screen.graphics_on);
             break;
         }
     }

@@ -100,7 +100,7 @@ bool score_box_shows(const screen_copy& shown, int value) {
     setcolor(14);
     outtextxy(490, 25, ("SCORE = " + std::to_string(value)).c_str());
     const screen_copy expected = copy_screen();
-    std::copy(current.pixels.begin(), current.pixels.end(), screen().pixels.begin());
+    std::copy(current.pixels.begin(), current.pixels.end(), graphics_screen.pixels.begin());
     for (int y = 0; y <= 45; ++y)
         for (int x = 480; x <= 639; ++x) {
             const auto i = static_cast<size_t>(y * screen_width_px + x);

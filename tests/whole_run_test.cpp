@@ -58,6 +58,6 @@ TEST_F(whole_run_test, each_way_the_lesson_ends_gives_its_status) {
         r.script();
         EXPECT_EQ(run_whole_lesson(), r.status);
         EXPECT_EQ(headless::pending_events(), 0u) << "the run took exactly the keys scripted";
-        EXPECT_FALSE(screen().graphics_on);
+        EXPECT_FALSE(graphics_screen.graphics_on);
     }
 }

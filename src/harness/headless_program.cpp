@@ -20,7 +20,7 @@
 
 void reset_program(int64_t calendar_s) {
     closegraph();
-    screen() = screen_state{};
+    graphics_screen = screen_state{};
     forget_small_font();
     reset_run_state();
     seed_questions(0);

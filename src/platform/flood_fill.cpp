@@ -190,6 +190,11 @@ void push_runs(fill_job job, int y, int x_from, int x_to, int dy, int parent_lef
     }
 }
 
+// The fills' scratch, kept from one fill to the next: the pending runs keep their room, and
+// the mask, all clear between fills, stays off the stack.
+visited_mask fill_visited{};
+std::vector<pending_run> fill_pending;
+
 } // namespace
 
 void floodfill(int x, int y, int border) {
@@ -197,25 +202,22 @@ void floodfill(int x, int y, int border) {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return;
     }
-    static visited_mask visited{};
-    static std::vector<pending_run> pending;
-    screen_state& state = screen();
-    uint8_t* const pixels = state.pixels.data();
-    const fill_job job{pixels, static_cast<uint8_t>(border & 15), visited.data()};
+    uint8_t* const pixels = graphics_screen.pixels.data();
+    const fill_job job{pixels, static_cast<uint8_t>(border & 15), fill_visited.data()};
     if (pixels[y * width + x] == job.border) {
         return;
     }
-    const auto colour = static_cast<uint8_t>(settings().fill_colour);
+    const auto colour = static_cast<uint8_t>(current_graphics_settings.fill_colour);
     int top = y, bottom = y;
 
-    pending.clear();
+    fill_pending.clear();
     // The seed's run is pushed whole. It has no parent span: an empty one makes both rows beside
     // it scanned in full.
-    pending.push_back({static_cast<int16_t>(y), static_cast<int16_t>(job.run_left(y, x)),
-                       static_cast<int16_t>(job.run_right(y, x)), 0, -1, 1});
-    while (!pending.empty()) {
-        const pending_run run = pending.back();
-        pending.pop_back();
+    fill_pending.push_back({static_cast<int16_t>(y), static_cast<int16_t>(job.run_left(y, x)),
+                            static_cast<int16_t>(job.run_right(y, x)), 0, -1, 1});
+    while (!fill_pending.empty()) {
+        const pending_run run = fill_pending.back();
+        fill_pending.pop_back();
         // A run lies within one run of non-border pixels, and a span covers such a run whole,
         // so one visited pixel means the run was filled already.
         if (job.is_visited(run.first, run.y)) {
@@ -229,19 +231,19 @@ void floodfill(int x, int y, int border) {
         std::memset(pixels + run.y * width + left, colour, static_cast<size_t>(right - left + 1));
         top = std::min<int>(top, run.y);
         bottom = std::max<int>(bottom, run.y);
-        push_runs(job, run.y + run.dy, left, right, run.dy, left, right, pending);
+        push_runs(job, run.y + run.dy, left, right, run.dy, left, right, fill_pending);
         // Back towards the parent row only where the span reaches past the parent span.
         const int back_y = run.y - run.dy;
         if (left < run.parent_left) {
             push_runs(job, back_y, left, std::min(right, run.parent_left - 1), -run.dy, left, right,
-                      pending);
+                      fill_pending);
         }
         if (right > run.parent_right) {
             push_runs(job, back_y, std::max(left, run.parent_right + 1), right, -run.dy, left,
-                      right, pending);
+                      right, fill_pending);
         }
     }
-    std::fill(visited.begin() + top * words_per_row, visited.begin() + (bottom + 1) * words_per_row,
-              0);
-    state.changed = true;
+    std::fill(fill_visited.begin() + top * words_per_row,
+              fill_visited.begin() + (bottom + 1) * words_per_row, 0);
+    graphics_screen.changed = true;
 }

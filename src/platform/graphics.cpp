@@ -20,10 +20,7 @@ namespace {
 
 // Why the last start of graphics failed; empty when none failed since they were last closed.
 // Closing only empties it, which never allocates: graphics close also when memory has run out.
-std::string& last_start_error() {
-    static std::string reason;
-    return reason;
-}
+std::string last_start_error;
 
 // One memset: a byte loop, which std::array::fill becomes here, costs a web page's first visit
 // a millisecond or more in the browser's baseline compiler (docs/performance.md).
@@ -33,16 +30,13 @@ void clear_pixels(screen_state& state) {
 
 } // namespace
 
-graphics_settings& settings() {
-    static graphics_settings current;
-    return current;
-}
+graphics_settings current_graphics_settings;
 
 void require_graphics() {
-    if (screen().graphics_on) {
+    if (graphics_screen.graphics_on) {
         return;
     }
-    const std::string& reason = last_start_error();
+    const std::string& reason = last_start_error;
     const std::string message =
         "graphics error: " + (reason.empty() ? std::string("graphics not initialized") : reason);
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -52,52 +46,51 @@ void require_graphics() {
 
 void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
     if (driver != DETECT && driver != VGA) {
-        last_start_error() = "no such graphics driver";
+        last_start_error = "no such graphics driver";
         return;
     }
-    if (screen().graphics_on) {
+    if (graphics_screen.graphics_on) {
         closegraph();
     }
     std::string reason;
     if (!display::open(reason)) {
-        last_start_error() = reason;
+        last_start_error = reason;
         return;
     }
     driver = VGA;
     mode = VGAHI;
-    settings() = graphics_settings{};
+    current_graphics_settings = graphics_settings{};
     forget_small_font();
-    screen_state& state = screen();
-    clear_pixels(state);
-    state.palette = default_palette;
-    state.graphics_on = true;
-    state.changed = true;
+    clear_pixels(graphics_screen);
+    graphics_screen.palette = default_palette;
+    graphics_screen.graphics_on = true;
+    graphics_screen.changed = true;
 }
 
 void closegraph() {
-    screen().graphics_on = false;
-    last_start_error().clear();
+    graphics_screen.graphics_on = false;
+    last_start_error.clear();
 }
 
 void clearviewport() {
     require_graphics();
-    clear_pixels(screen());
-    screen().changed = true;
+    clear_pixels(graphics_screen);
+    graphics_screen.changed = true;
 }
 
 void setcolor(int colour) {
     require_graphics();
-    settings().colour = colour & 15;
+    current_graphics_settings.colour = colour & 15;
 }
 
 void setfillstyle(int /*pattern*/, int colour) {
     require_graphics();
-    settings().fill_colour = colour & 15;
+    current_graphics_settings.fill_colour = colour & 15;
 }
 
 void putpixel(int x, int y, int colour) {
     require_graphics();
-    plot(x, y, colour);
+    plot_screen_pixel(x, y, colour);
 }
 
 int getpixel(int x, int y) {
@@ -105,7 +98,7 @@ int getpixel(int x, int y) {
     if (x < 0 || y < 0 || x >= screen_width_px || y >= screen_height_px) {
         return 0;
     }
-    return screen().pixels[static_cast<size_t>(y * screen_width_px + x)];
+    return graphics_screen.pixels[static_cast<size_t>(y * screen_width_px + x)];
 }
 
 namespace {
@@ -117,7 +110,7 @@ void horizontal_run(int y, int x_from, int x_to, int colour) {
         return;
     }
     for (int x = std::max(x_from, 0); x <= std::min(x_to, screen_width_px - 1); ++x) {
-        plot(x, y, colour);
+        plot_screen_pixel(x, y, colour);
     }
 }
 
@@ -126,7 +119,7 @@ void vertical_run(int x, int y_from, int y_to, int colour) {
         return;
     }
     for (int y = std::max(y_from, 0); y <= std::min(y_to, screen_height_px - 1); ++y) {
-        plot(x, y, colour);
+        plot_screen_pixel(x, y, colour);
     }
 }
 
@@ -140,7 +133,7 @@ void rectangle(int left, int top, int right, int bottom) {
     if (top > bottom) {
         std::swap(top, bottom);
     }
-    const int colour = settings().colour;
+    const int colour = current_graphics_settings.colour;
     horizontal_run(top, left, right, colour);
     horizontal_run(bottom, left, right, colour);
     vertical_run(left, top, bottom, colour);
@@ -152,8 +145,9 @@ void setallpalette(const palettetype& palette) {
     const int count = std::min<int>(palette.size, 16);
     for (int i = 0; i < count; ++i) {
         if (palette.colors[i] >= 0) {
-            screen().palette[static_cast<size_t>(i)] = static_cast<uint8_t>(palette.colors[i] & 63);
+            graphics_screen.palette[static_cast<size_t>(i)] =
+                static_cast<uint8_t>(palette.colors[i] & 63);
         }
     }
-    screen().changed = true;
+    graphics_screen.changed = true;
 }

@@ -135,18 +135,17 @@ void putimage(int left, int top, const void* block, int /*op*/) {
     const int64_t first_y = std::max<int64_t>(top, 0);
     const int64_t end_y = std::min<int64_t>(int64_t{top} + height_px, screen_height_px);
     std::array<uint8_t, screen_width_px> decoded{};
-    screen_state& state = screen();
     for (int64_t y = first_y; y < end_y; ++y) {
         const uint8_t* row = bytes + 4 + static_cast<size_t>(y - top) * 4 * plane_bytes;
         if (left >= 0) {
             decode_row(row, plane_bytes, width_px,
-                       &state.pixels[static_cast<size_t>(y * screen_width_px + left)]);
+                       &graphics_screen.pixels[static_cast<size_t>(y * screen_width_px + left)]);
             continue;
         }
         decode_row(row, plane_bytes, width_px, decoded.data());
         for (int i = -left; i < width_px; ++i) {
-            plot(left + i, static_cast<int>(y), decoded[static_cast<size_t>(i)]);
+            plot_screen_pixel(left + i, static_cast<int>(y), decoded[static_cast<size_t>(i)]);
         }
     }
-    state.changed = true;
+    graphics_screen.changed = true;
 }

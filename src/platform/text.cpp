@@ -42,7 +42,7 @@ bool has_glyph(unsigned char code) {
 void fill_block(int x, int y, int size, int colour) {
     for (int dy = 0; dy < size; ++dy) {
         for (int dx = 0; dx < size; ++dx) {
-            plot(x + dx, y + dy, colour);
+            plot_screen_pixel(x + dx, y + dy, colour);
         }
     }
 }
@@ -74,7 +74,7 @@ void draw_line(int x0, int y0, int x1, int y1, int colour) {
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
     for (;;) {
-        plot(x0, y0, colour);
+        plot_screen_pixel(x0, y0, colour);
         if (x0 == x1 && y0 == y1) {
             return;
         }
@@ -146,7 +146,7 @@ int stroked_width_units(const char* text) {
 
 void settextstyle(int font, int /*direction*/, int size) {
     require_graphics();
-    graphics_settings& current = settings();
+    graphics_settings& current = current_graphics_settings;
     current.size = std::clamp(size, smallest_size, largest_size);
     current.font = font == SMALL_FONT ? SMALL_FONT : DEFAULT_FONT;
     if (current.font == SMALL_FONT && !small_font()) {
@@ -157,7 +157,7 @@ void settextstyle(int font, int /*direction*/, int size) {
 
 void outtextxy(int x, int y, const char* text) {
     require_graphics();
-    const graphics_settings& current = settings();
+    const graphics_settings& current = current_graphics_settings;
     if (current.font == SMALL_FONT) {
         draw_stroked_text(x, y, text, current.size, current.colour);
     } else {
@@ -167,7 +167,7 @@ void outtextxy(int x, int y, const char* text) {
 
 int textheight(const char* /*text*/) {
     require_graphics();
-    const graphics_settings& current = settings();
+    const graphics_settings& current = current_graphics_settings;
     if (current.font == SMALL_FONT) {
         return scaled(stroked_cap_height, stroked_scale(current.size));
     }
@@ -176,7 +176,7 @@ int textheight(const char* /*text*/) {
 
 int textwidth(const char* text) {
     require_graphics();
-    const graphics_settings& current = settings();
+    const graphics_settings& current = current_graphics_settings;
     if (current.font == SMALL_FONT) {
         return scaled(stroked_width_units(text), stroked_scale(current.size));
     }

@@ -12,10 +12,8 @@
 
 namespace {
 
-std::string& data_directory_override() {
-    static std::string directory;
-    return directory;
-}
+// The directory the tests chose instead of the program's data directory; "" for none.
+std::string data_directory_override;
 
 std::filesystem::path executable_directory() {
     char path[PATH_MAX];
@@ -32,8 +30,8 @@ std::filesystem::path executable_directory() {
 // and last the directory of Debian's hershey-fonts-data, which the package takes the stroked
 // font from (docs/data-files.md).
 std::vector<std::filesystem::path> data_directories() {
-    if (!data_directory_override().empty()) {
-        return {data_directory_override()};
+    if (!data_directory_override.empty()) {
+        return {data_directory_override};
     }
     const std::filesystem::path here = executable_directory();
     return {here / "data", (here / INSTALLED_DATA_FROM_PROGRAM).lexically_normal(),
@@ -83,5 +81,5 @@ std::FILE* open_data_file(const char* name, std::string* found_path) {
 }
 
 void use_data_directory(const std::string& directory) {
-    data_directory_override() = directory;
+    data_directory_override = directory;
 }

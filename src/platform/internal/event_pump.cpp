@@ -17,20 +17,18 @@ struct ring {
     size_t count = 0;
 };
 
-ring& queue() {
-    static ring keys;
-    return keys;
-}
+// The codes typed ahead, oldest first.
+ring typed_ahead;
 
 // A key of two codes goes in whole or not at all, so no read ever sees half of one.
 void push(const key_codes& key, bool repeat) {
-    ring& keys = queue();
-    if (keys.count + static_cast<size_t>(key.count) > keys.codes.size()) {
+    if (typed_ahead.count + static_cast<size_t>(key.count) > typed_ahead.codes.size()) {
         return;
     }
     for (int i = 0; i < key.count; ++i) {
-        keys.codes[(keys.first + keys.count) % keys.codes.size()] = {key.codes[i], repeat};
-        ++keys.count;
+        typed_ahead.codes[(typed_ahead.first + typed_ahead.count) % typed_ahead.codes.size()] = {
+            key.codes[i], repeat};
+        ++typed_ahead.count;
     }
 }
 
@@ -55,17 +53,16 @@ void take_next_event(uint64_t deadline_ms, waiting_for waiting) {
 }
 
 bool key_waiting() {
-    return queue().count > 0;
+    return typed_ahead.count > 0;
 }
 
 queued_code take_key() {
-    ring& keys = queue();
-    const queued_code code = keys.codes[keys.first];
-    keys.first = (keys.first + 1) % keys.codes.size();
-    --keys.count;
+    const queued_code code = typed_ahead.codes[typed_ahead.first];
+    typed_ahead.first = (typed_ahead.first + 1) % typed_ahead.codes.size();
+    --typed_ahead.count;
     return code;
 }
 
 void discard_keys() {
-    queue() = {};
+    typed_ahead = {};
 }

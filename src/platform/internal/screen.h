@@ -20,22 +20,23 @@ struct screen_state {
     bool changed = false;
 };
 
-screen_state& screen();
+// The graphics layer's screen, the one the display shows.
+extern screen_state graphics_screen;
 
 // The palette a graphics start brings: the classic 16 colours.
 inline constexpr std::array<uint8_t, 16> default_palette = {0,  1,  2,  3,  4,  5,  20, 7,
                                                             56, 57, 58, 59, 60, 61, 62, 63};
 
-// Sets one pixel if it lies on the screen. The single pixels of lines, text and the console's
-// echo go through it; clearviewport, floodfill, putimage and initgraph write whole runs of
-// pixels themselves, and each marks the screen changed.
-inline void plot(int x, int y, int colour) {
+// Sets one pixel of the screen if it lies on it. The single pixels of lines, text and the
+// console's echo go through it; clearviewport, floodfill, putimage and initgraph write whole
+// runs of pixels themselves, and each marks the screen changed.
+inline void plot_screen_pixel(int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= display::frame_width_px || y >= display::frame_height_px) {
         return;
     }
-    screen().pixels[static_cast<size_t>(y * display::frame_width_px + x)] =
+    graphics_screen.pixels[static_cast<size_t>(y * display::frame_width_px + x)] =
         static_cast<uint8_t>(colour & 15);
-    screen().changed = true;
+    graphics_screen.changed = true;
 }
 
 // The colour a 6-bit rgbRGB palette value shows (docs/graphics.md).

@@ -102,22 +102,18 @@ struct small_font_cache {
     std::optional<stroked_font> font;
 };
 
-small_font_cache& cache() {
-    static small_font_cache loaded;
-    return loaded;
-}
+small_font_cache small_font_loaded;
 
 } // namespace
 
 const stroked_font* small_font() {
-    small_font_cache& c = cache();
-    if (!c.tried) {
-        c.font = load_small_font();
-        c.tried = true;
+    if (!small_font_loaded.tried) {
+        small_font_loaded.font = load_small_font();
+        small_font_loaded.tried = true;
     }
-    return c.font ? &*c.font : nullptr;
+    return small_font_loaded.font ? &*small_font_loaded.font : nullptr;
 }
 
 void forget_small_font() {
-    cache() = {};
+    small_font_loaded = {};
 }
