@@ -25,7 +25,7 @@ void reset_program(int64_t calendar_s) {
     reset_run_state();
     seed_questions(0);
     place_cursor(1, 1);
-    discard_keys();
+    test_hook::discard_queued_codes();
     heap_limit_allocations(std::nullopt);
     map_header = map_file_header{};
     std::fill(std::begin(strip_buffers), std::end(strip_buffers), nullptr);

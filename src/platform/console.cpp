@@ -41,10 +41,10 @@ void draw_cell(int x, int y, const uint8_t* glyph) {
 // The next code, a held key's repeats included, once what has been drawn so far is shown.
 queued_code next_code(waiting_for waiting) {
     present_if_changed();
-    while (!key_waiting()) {
-        take_next_event(display::wait_forever, waiting);
+    while (!code_queued()) {
+        pump_next_event(display::wait_forever, waiting);
     }
-    return take_key();
+    return take_queued_code();
 }
 
 } // namespace

@@ -18,10 +18,6 @@ static_assert(screen_width_px == display::frame_width_px &&
 
 namespace {
 
-// Why the last start of graphics failed; empty when none failed since they were last closed.
-// Closing only empties it, which never allocates: graphics close also when memory has run out.
-std::string last_start_error;
-
 // One memset: a byte loop, which std::array::fill becomes here, costs a web page's first visit
 // a millisecond or more in the browser's baseline compiler (docs/performance.md).
 void clear_pixels(screen_state& state) {
@@ -36,7 +32,7 @@ void require_graphics() {
     if (graphics_screen.graphics_on) {
         return;
     }
-    const std::string& reason = last_start_error;
+    const std::string& reason = graphics_screen.start_error;
     const std::string message =
         "graphics error: " + (reason.empty() ? std::string("graphics not initialized") : reason);
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -46,7 +42,7 @@ void require_graphics() {
 
 void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
     if (driver != DETECT && driver != VGA) {
-        last_start_error = "no such graphics driver";
+        graphics_screen.start_error = "no such graphics driver";
         return;
     }
     if (graphics_screen.graphics_on) {
@@ -54,7 +50,7 @@ void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
     }
     std::string reason;
     if (!display::open(reason)) {
-        last_start_error = reason;
+        graphics_screen.start_error = reason;
         return;
     }
     driver = VGA;
@@ -68,8 +64,7 @@ void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
 }
 
 void closegraph() {
-    graphics_screen.graphics_on = false;
-    last_start_error.clear();
+    leave_graphics();
 }
 
 void clearviewport() {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "display/display.h"
+#include "platform/internal/screen.h"
 #include "platform/internal/signal_endings.h"
 
 namespace {
@@ -42,6 +43,11 @@ bool is_ignored(int signal_number) {
 
 void end_program(int status) {
     throw program_end{status};
+}
+
+void end_program_at_close_request() {
+    leave_graphics();
+    end_program(1);
 }
 
 void open_standard_streams() {

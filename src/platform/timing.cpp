@@ -9,7 +9,7 @@ void pause_ms(uint32_t duration_ms) {
     present_if_changed();
     const uint64_t deadline_ms = display::now_ms() + duration_ms;
     while (display::now_ms() < deadline_ms) {
-        take_next_event(deadline_ms, waiting_for::time);
+        pump_next_event(deadline_ms, waiting_for::time);
     }
 }
 

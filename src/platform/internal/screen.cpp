@@ -5,6 +5,11 @@
 
 screen_state graphics_screen;
 
+void leave_graphics() {
+    graphics_screen.graphics_on = false;
+    graphics_screen.start_error.clear();
+}
+
 namespace {
 
 // Bits 5..0 of a palette value are r g b R G B: weak and strong bit of each channel.

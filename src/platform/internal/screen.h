@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The screen behind the graphics calls: the index buffer and palette that every backend
-// shows, shared by the graphics layer, the console echo and the tests. Lesson code draws
-// through graphics.h and never touches this directly.
+// shows, and whether graphics are on, shared by the graphics layer, the console echo, the
+// program's ending at a close request and the tests. Lesson code draws through graphics.h and
+// never touches this directly.
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "display/display.h"
 
@@ -15,6 +17,9 @@ struct screen_state {
     // 6-bit rgbRGB values, one per colour index.
     std::array<uint8_t, 16> palette{};
     bool graphics_on = false;
+    // Why the last start of graphics failed; empty when none failed since graphics were last
+    // left.
+    std::string start_error;
     // Set by every change to pixels or palette; cleared when the frame is presented. A change
     // without it never reaches the display.
     bool changed = false;
@@ -38,6 +43,11 @@ inline void plot_screen_pixel(int x, int y, int colour) {
         static_cast<uint8_t>(colour & 15);
     graphics_screen.changed = true;
 }
+
+// Turns graphics off and forgets why a start failed: closegraph, and the program's ending at a
+// close request. Only empties the reason, which never allocates: graphics are left also when
+// memory has run out.
+void leave_graphics();
 
 // The colour a 6-bit rgbRGB palette value shows (docs/graphics.md).
 display::rgb rgb_of_palette_value(uint8_t value);
