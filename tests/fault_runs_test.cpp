@@ -126,7 +126,7 @@ TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
             SCOPED_TRACE(std::string(at_replay ? "replay's reading" : "first reading") +
                          ", strip " + std::to_string(strip));
             start_fresh_run();
-            heap_limit_allocations((at_replay ? 5 : 0) + strip);
+            test_hook::heap_limit_allocations((at_replay ? 5 : 0) + strip);
             headless::type(at_replay ? first_quiz + "ry" : "t");
             headless::type("z"); // a key the ending must not wait for
             const run_output run = run_capturing_output();
@@ -198,11 +198,11 @@ class own_data_directory {
         std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / map_file_name,
                                    directory / map_file_name);
         std::filesystem::current_path(directory);
-        use_data_directory(directory.string());
+        test_hook::use_data_directory(directory.string());
     }
     ~own_data_directory() {
         std::filesystem::current_path(previous);
-        use_data_directory("");
+        test_hook::use_data_directory("");
     }
     own_data_directory(const own_data_directory&) = delete;
     own_data_directory& operator=(const own_data_directory&) = delete;
@@ -440,7 +440,7 @@ TEST_F(fault_runs_test, out_of_heap_key_comes_from_the_terminal_which_is_left_as
         before.c_lflag &= ~r.modes_off;
         ASSERT_EQ(tcsetattr(pty.terminal, TCSANOW, &before), 0);
         ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
-        heap_limit_allocations(2);
+        test_hook::heap_limit_allocations(2);
         headless::type("t");
         if (r.typed_ahead)
             pty.type(r.typed);
@@ -468,7 +468,7 @@ TEST_F(fault_runs_test, out_of_heap_ending_does_not_wait_on_a_terminal_that_hung
     if (!pty.opened)
         GTEST_SKIP() << "no pseudo-terminal to be had here";
     pty.hang_up();
-    heap_limit_allocations(0);
+    test_hook::heap_limit_allocations(0);
     headless::type("t");
     testing::internal::CaptureStdout();
     const int status = exit_status_of(start_lesson_at(pty));
@@ -487,7 +487,7 @@ TEST_F(fault_runs_test, signal_at_the_out_of_heap_key_leaves_the_terminal_as_it_
             GTEST_SKIP() << "no pseudo-terminal to be had here";
         termios before{};
         ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
-        heap_limit_allocations(0);
+        test_hook::heap_limit_allocations(0);
         headless::type("t");
         testing::internal::CaptureStdout();
         const pid_t child = start_lesson_at(pty);
@@ -510,7 +510,7 @@ TEST_F(fault_runs_test, out_of_heap_ending_of_a_background_job_does_not_wait) {
     termios before{};
     ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
     pty.type("k\n");
-    heap_limit_allocations(0);
+    test_hook::heap_limit_allocations(0);
     headless::type("t");
     testing::internal::CaptureStdout();
     const int status = exit_status_of(start_lesson_at(pty, true));

@@ -16,7 +16,7 @@ namespace {
 using graphics_test = lesson_test;
 
 uint8_t pixel(int x, int y) {
-    return static_cast<uint8_t>(getpixel(x, y));
+    return static_cast<uint8_t>(test_hook::getpixel(x, y));
 }
 
 // A picture block in the documented layout, from rows of colour indices.

@@ -127,9 +127,11 @@ TEST_F(highlight_test, real_map_lights_each_continent_and_restores_it) {
         settextstyle(SMALL_FONT, HORIZ_DIR, 7);
         highlight_on(row.continent);
         for (const screen_point seed : fill_seeds[row.continent])
-            EXPECT_EQ(getpixel(seed.x, seed.y), 11) << "seed " << seed.x << "," << seed.y;
+            EXPECT_EQ(test_hook::getpixel(seed.x, seed.y), 11)
+                << "seed " << seed.x << "," << seed.y;
         for (const screen_point pixel : fill_pixels[row.continent])
-            EXPECT_EQ(getpixel(pixel.x, pixel.y), 11) << "pixel " << pixel.x << "," << pixel.y;
+            EXPECT_EQ(test_hook::getpixel(pixel.x, pixel.y), 11)
+                << "pixel " << pixel.x << "," << pixel.y;
         const screen_copy lit = copy_screen();
         int map_changes = 0, label_changes = 0;
         for (size_t i = 0; i < lit.pixels.size(); ++i) {

@@ -63,11 +63,11 @@ class map_reader_test : public ::testing::Test {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(directory);
         start_fresh_run();
-        use_data_directory(directory.string());
+        test_hook::use_data_directory(directory.string());
     }
     void TearDown() override {
         std::filesystem::current_path(previous);
-        use_data_directory("");
+        test_hook::use_data_directory("");
     }
     void write_map(const map_fixture& f, const std::filesystem::path& path = map_file_name) {
         const auto bytes = fixture_bytes(f);
@@ -113,12 +113,12 @@ TEST_F(map_reader_test, layouts_and_block_tops) {
         write_map(f);
         EXPECT_EQ(status_of(show_map), -1) << r.name;
         EXPECT_EQ(block_tops(r.max_x), r.tops) << r.name;
-        EXPECT_NE(getpixel(r.max_x, r.last_row), 0) << r.name;
+        EXPECT_NE(test_hook::getpixel(r.max_x, r.last_row), 0) << r.name;
         if (r.last_row < 479) {
-            EXPECT_EQ(getpixel(r.max_x, r.last_row + 1), 0) << r.name;
+            EXPECT_EQ(test_hook::getpixel(r.max_x, r.last_row + 1), 0) << r.name;
         }
         if (r.max_x < 639) {
-            EXPECT_EQ(getpixel(r.max_x + 1, 0), 0) << r.name;
+            EXPECT_EQ(test_hook::getpixel(r.max_x + 1, 0), 0) << r.name;
         }
     }
 }
@@ -142,7 +142,7 @@ TEST_F(map_reader_test, palette_record_and_skipped_bytes) {
 
 TEST_F(map_reader_test, no_room_for_the_third_strip_ends_with_status_12) {
     write_map({});
-    heap_limit_allocations(2);
+    test_hook::heap_limit_allocations(2);
     testing::internal::CaptureStdout();
     EXPECT_EQ(status_of(show_map), 12);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
@@ -156,7 +156,7 @@ TEST_F(map_reader_test, no_room_for_a_single_block_ends_with_status_12) {
     map_fixture f;
     f.max_y = 100;
     write_map(f);
-    heap_limit_allocations(0);
+    test_hook::heap_limit_allocations(0);
     testing::internal::CaptureStdout();
     EXPECT_EQ(status_of(show_map), 12);
     testing::internal::GetCapturedStdout();
@@ -203,7 +203,7 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
         for (const row& r : rows) {
             SCOPED_TRACE(std::string(r.name) + (in_data_directory ? ", data directory" : ""));
             start_fresh_run();
-            use_data_directory(data_directory.string());
+            test_hook::use_data_directory(data_directory.string());
             std::filesystem::remove(map_file_name);
             std::filesystem::remove(data_directory / map_file_name);
             map_fixture f = r.file;

@@ -54,7 +54,7 @@ const text_at quit_hint = {SMALL_FONT, 7, 11, 175, 30, "Type quit to exit."};
 std::vector<int> lit_continents() {
     std::vector<int> lit;
     for (int c = 0; c < continent_count; ++c)
-        if (getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
+        if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
             lit.push_back(c);
     return lit;
 }
@@ -247,7 +247,7 @@ TEST_F(quiz_test, box_blanking_clears_the_rectangle_and_stops_at_colour_8) {
                                      : !in_ring                     ? 0
                                      : (x == ring_x && y == ring_y) ? 3
                                                                     : 8;
-                ASSERT_EQ(getpixel(x, y), expected) << "at " << x << "," << y;
+                ASSERT_EQ(test_hook::getpixel(x, y), expected) << "at " << x << "," << y;
             }
     }
 }

@@ -139,7 +139,7 @@ TEST_F(results_test, replay_with_y_runs_the_same_quiz_again_with_counts_of_its_o
             if (asked.size() != static_cast<size_t>(question_number))
                 return;
             for (int c = 0; c < continent_count; ++c)
-                if (getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
+                if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
                     asked.push_back(c);
         });
         // Two right, eight wrong; then the continue prompt and the results screen.

@@ -59,20 +59,20 @@ TEST_F(screen_text_test, print_at_formats_and_counts) {
 
 TEST_F(screen_text_test, without_the_stroked_font_texts_fall_back_to_the_8x8_font_at_size_1) {
     start_fresh_run(); // a fresh program has no font loaded
-    use_data_directory("/nonexistent");
+    test_hook::use_data_directory("/nonexistent");
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
     pen_y = 0;
     print_at(pen_x, pen_y, "H");
     EXPECT_EQ(pen_y, 10);
-    use_data_directory("");
+    test_hook::use_data_directory("");
     start_fresh_run();
 }
 
 TEST_F(screen_text_test, the_stroked_texts_fit_where_the_lesson_puts_them) {
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
-    EXPECT_LT(textwidth("NORTH AMERICA"), 180);
-    EXPECT_LE(textwidth("The EARTH has 7 main land masses called continents."), 640);
-    EXPECT_LT(50 + textwidth("Name this continent:"), 250);
+    EXPECT_LT(test_hook::textwidth("NORTH AMERICA"), 180);
+    EXPECT_LE(test_hook::textwidth("The EARTH has 7 main land masses called continents."), 640);
+    EXPECT_LT(50 + test_hook::textwidth("Name this continent:"), 250);
     settextstyle(SMALL_FONT, HORIZ_DIR, 6);
     EXPECT_LE(textheight("H"), 18);
 }

@@ -26,10 +26,10 @@ void reset_program(int64_t calendar_s) {
     seed_questions(0);
     place_cursor(1, 1);
     test_hook::discard_queued_codes();
-    heap_limit_allocations(std::nullopt);
+    test_hook::heap_limit_allocations(std::nullopt);
     map_header = map_file_header{};
     std::fill(std::begin(strip_buffers), std::end(strip_buffers), nullptr);
-    use_data_directory("");
+    test_hook::use_data_directory("");
     headless::reset(calendar_s);
 }
 

@@ -88,7 +88,7 @@ void putpixel(int x, int y, int colour) {
     plot_screen_pixel(x, y, colour);
 }
 
-int getpixel(int x, int y) {
+int test_hook::getpixel(int x, int y) {
     require_graphics();
     if (x < 0 || y < 0 || x >= screen_width_px || y >= screen_height_px) {
         return 0;

@@ -62,9 +62,6 @@ void outtextxy(int x, int y, const char* text);
 // the capital height for SMALL_FONT.
 int textheight(const char* text);
 
-// Width in pixels that outtextxy would advance for the text.
-int textwidth(const char* text);
-
 // Fill pattern and colour of later floodfill calls; only SOLID_FILL is drawn.
 void setfillstyle(int pattern, int colour);
 
@@ -73,9 +70,6 @@ void setfillstyle(int pattern, int colour);
 void floodfill(int x, int y, int border);
 
 void putpixel(int x, int y, int colour);
-
-// Colour index at (x, y); 0 off the screen.
-int getpixel(int x, int y);
 
 // Outline of the rectangle with these corners, one pixel wide, in the drawing colour.
 void rectangle(int left, int top, int right, int bottom);
@@ -90,3 +84,16 @@ void putimage(int left, int top, const void* block, int op);
 
 // Takes the entries of a palette record; see palettetype.
 void setallpalette(const palettetype& palette);
+
+// Test hooks: for the tests and what is built with them (tools, fuzz targets, benchmarks); the
+// program itself never calls them. These are classic calls that the lesson does not make, and
+// they need graphics started as the calls above do.
+namespace test_hook {
+
+// Colour index at (x, y); 0 off the screen.
+int getpixel(int x, int y);
+
+// Width in pixels that outtextxy would advance for the text.
+int textwidth(const char* text);
+
+} // namespace test_hook

@@ -27,6 +27,6 @@ void heap_release(void* block) {
     std::free(block);
 }
 
-void heap_limit_allocations(std::optional<unsigned> allocations_left) {
+void test_hook::heap_limit_allocations(std::optional<unsigned> allocations_left) {
     allocations_allowed = allocations_left;
 }

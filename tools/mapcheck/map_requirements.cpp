@@ -66,7 +66,7 @@ void check_palette(std::vector<map_failure>& failures) {
 void check_reserved_bands(std::vector<map_failure>& failures) {
     for (int y = 0; y < screen_height_px; ++y)
         for (int x = 0; x < screen_width_px; ++x)
-            if (in_reserved_band(x, y) && getpixel(x, y) != border_colour) {
+            if (in_reserved_band(x, y) && test_hook::getpixel(x, y) != border_colour) {
                 failures.push_back({"", x, y, "the lesson's text area is not colour 0"});
                 return;
             }
@@ -74,11 +74,11 @@ void check_reserved_bands(std::vector<map_failure>& failures) {
 
 void check_points_on_land(int continent, std::vector<map_failure>& failures) {
     for (const screen_point seed : fill_seeds[continent])
-        if (getpixel(seed.x, seed.y) != land_colour)
+        if (test_hook::getpixel(seed.x, seed.y) != land_colour)
             failures.push_back(
                 {answer_names[continent], seed.x, seed.y, "seed is not on land of colour 1"});
     for (const screen_point pixel : fill_pixels[continent])
-        if (getpixel(pixel.x, pixel.y) != land_colour)
+        if (test_hook::getpixel(pixel.x, pixel.y) != land_colour)
             failures.push_back({answer_names[continent], pixel.x, pixel.y,
                                 "single pixel is not land of colour 1"});
 }

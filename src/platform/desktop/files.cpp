@@ -80,6 +80,6 @@ std::FILE* open_data_file(const char* name, std::string* found_path) {
     return nullptr;
 }
 
-void use_data_directory(const std::string& directory) {
+void test_hook::use_data_directory(const std::string& directory) {
     data_directory_override = directory;
 }

@@ -33,7 +33,8 @@ bool code_queued();
 // The oldest queued code; only when code_queued().
 queued_code take_queued_code();
 
-// For the tests: hooks that no part of the program calls.
+// Test hooks: for the tests and what is built with them (tools, fuzz targets, benchmarks); the
+// program itself never calls them.
 namespace test_hook {
 
 // Empties the queue, for a fresh headless run.

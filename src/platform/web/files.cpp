@@ -52,4 +52,4 @@ std::FILE* open_data_file(const char* name, std::string* found_path) {
 }
 
 // A page has no data directory to choose.
-void use_data_directory(const std::string& /*directory*/) {}
+void test_hook::use_data_directory(const std::string& /*directory*/) {}
