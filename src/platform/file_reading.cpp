@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/files.h"
 
-// What every platform's lookup of the data files shares (files.cpp on the desktop,
-// web/files_web.cpp in a page): reading a file once it is open.
+// What every platform's lookup of the data files shares (desktop/files.cpp, web/files.cpp):
+// reading a file once it is open.
 
 std::string find_data_file(const char* name) {
     std::string path;

@@ -18,10 +18,10 @@ static_assert(screen_width_px == display::frame_width_px &&
 
 namespace {
 
-// One memset: a byte loop, which std::array::fill becomes here, costs a web page's first visit
-// a millisecond or more in the browser's baseline compiler (docs/performance.md).
-void clear_pixels(screen_state& state) {
-    std::memset(state.pixels.data(), 0, state.pixels.size());
+// One memset, not std::array::fill, which becomes a byte loop here: slow wherever the code runs
+// before an optimising compiler has seen it, as on a page's first visit (docs/performance.md).
+void clear_screen_pixels() {
+    std::memset(graphics_screen.pixels.data(), 0, graphics_screen.pixels.size());
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
     mode = VGAHI;
     current_graphics_settings = graphics_settings{};
     forget_small_font();
-    clear_pixels(graphics_screen);
+    clear_screen_pixels();
     graphics_screen.palette = default_palette;
     graphics_screen.graphics_on = true;
     graphics_screen.changed = true;
@@ -69,7 +69,7 @@ void closegraph() {
 
 void clearviewport() {
     require_graphics();
-    clear_pixels(graphics_screen);
+    clear_screen_pixels();
     graphics_screen.changed = true;
 }
 

@@ -5,8 +5,9 @@
 // nothing else to draw. Every call clips to the screen: no argument makes it write outside
 // the 640×480 buffer.
 //
-// Until initgraph has succeeded, every call but initgraph and closegraph ends the program
-// with "graphics error: <reason>" on the standard error and status 255.
+// Until initgraph has succeeded, every call but initgraph, closegraph and imagesize, which
+// only counts, ends the program with "graphics error: <reason>" on the standard error and
+// status 255.
 
 #include <cstdint>
 
@@ -39,8 +40,8 @@ struct palettetype {
 // docs/data-files.md describes. A start that cannot open a display leaves graphics off.
 void initgraph(int16_t& driver, int16_t& mode, const char* driver_path);
 
-// Leaves graphics: every call but initgraph and closegraph then fails as before the first
-// start. The display's window stays, showing the last frame, for the next initgraph to take
+// Leaves graphics: every call but initgraph, closegraph and imagesize then fails as before the
+// first start. The display's window stays, showing the last frame, for the next initgraph to take
 // again or the program's end to take away. Safe to call when graphics are off.
 void closegraph();
 
@@ -62,7 +63,7 @@ void outtextxy(int x, int y, const char* text);
 // the capital height for SMALL_FONT.
 int textheight(const char* text);
 
-// Fill pattern and colour of later floodfill calls; only SOLID_FILL is drawn.
+// Fill pattern and colour of later floodfill calls; every pattern is drawn solid.
 void setfillstyle(int pattern, int colour);
 
 // Border fill: every pixel 4-connected to (x, y) that is not of the border colour takes the

@@ -13,5 +13,5 @@ struct graphics_settings {
 extern graphics_settings current_graphics_settings;
 
 // Ends the program with the graphics error when graphics are not on; every call but
-// initgraph and closegraph starts with it.
+// initgraph, closegraph and imagesize starts with it.
 void require_graphics();

@@ -68,8 +68,8 @@ std::optional<stroked_font> load_small_font() {
     if (!file) {
         return std::nullopt;
     }
-    // The buffer is the file's own size: the font is a few kilobytes, and a buffer at the
-    // limit would be paid for in memory at every graphics start.
+    // The buffer is the file's own size: the font file is small, and a buffer at the limit
+    // would be paid for in memory at every graphics start.
     const int64_t length_bytes = file_length(file);
     const size_t buffer_bytes =
         length_bytes < 0 ? font_file_limit_bytes
