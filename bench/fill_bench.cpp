@@ -26,7 +26,7 @@ void fill_seeds_of(int continent, int colour) {
 
 int count_colour(int colour) {
     int count = 0;
-    for (const uint8_t pixel : screen().pixels)
+    for (const uint8_t pixel : graphics_screen.pixels)
         count += pixel == colour;
     return count;
 }

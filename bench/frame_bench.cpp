@@ -19,7 +19,7 @@ namespace {
 std::array<display::rgb, 16> screen_colours() {
     std::array<display::rgb, 16> colours{};
     for (size_t i = 0; i < colours.size(); ++i)
-        colours[i] = rgb_of_palette_value(screen().palette[i]);
+        colours[i] = rgb_of_palette_value(graphics_screen.palette[i]);
     return colours;
 }
 
@@ -38,7 +38,7 @@ void convert_frame(benchmark::State& state, display::scaling rule) {
     const std::array<display::rgb, 16> colours = screen_colours();
     SDL_Surface* surface = make_surface(state);
     for (auto _ : state) {
-        draw_frame(surface, screen().pixels.data(), colours, rule);
+        draw_frame(surface, graphics_screen.pixels.data(), colours, rule);
         benchmark::DoNotOptimize(surface->pixels);
         benchmark::ClobberMemory();
     }

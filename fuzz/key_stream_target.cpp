@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     if (status != 0 && status != 1)
         fault("ended with a status keys cannot cause", status);
-    if (screen().graphics_on)
+    if (graphics_screen.graphics_on)
         fault("ended with graphics still on", status);
     return 0;
 }

@@ -72,7 +72,7 @@ void light_one_continent(uint8_t choice) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write_map(data, size);
     reset_program();
-    use_data_directory(map_place().directory.string());
+    test_hook::use_data_directory(map_place().directory.string());
     start_graphics();
     const int status = status_of(show_map);
     if (status == -1) {

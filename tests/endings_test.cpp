@@ -111,7 +111,7 @@ TEST_F(endings_test, map_error_to_a_closed_pipe_ends_with_status_2) {
         close(ends[0]);
         dup2(ends[1], STDERR_FILENO);
         std::filesystem::current_path(empty);
-        use_data_directory(empty.string());
+        test_hook::use_data_directory(empty.string());
         return run_whole_lesson();
     });
     EXPECT_EQ(status, 2);
@@ -128,7 +128,7 @@ TEST_F(endings_test, fifo_swapped_in_under_the_map_never_blocks_its_opening) {
     std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / map_file_name, regular);
     const int status = status_in_child([&] {
         std::filesystem::current_path(here);
-        use_data_directory(TEST_DATA_DIR);
+        test_hook::use_data_directory(TEST_DATA_DIR);
         std::atomic<bool> done{false};
         std::thread swapper([&] {
             while (!done) {
@@ -191,7 +191,7 @@ TEST_F(endings_test, each_allocation_of_a_whole_run_refused_ends_with_out_of_mem
             if (!refusing_after) {
                 EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{"out of memory"});
             }
-            EXPECT_FALSE(screen().graphics_on);
+            EXPECT_FALSE(graphics_screen.graphics_on);
             if (HasFailure())
                 return;
         }

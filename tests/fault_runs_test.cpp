@@ -109,7 +109,7 @@ TEST_F(fault_runs_test, closing_the_window_at_each_wait_ends_with_status_1) {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(headless::pending_events(), 0u) << "every key and the close were taken";
         EXPECT_EQ(headless::pauses().size(), r.pauses_before);
-        EXPECT_FALSE(screen().graphics_on);
+        EXPECT_FALSE(graphics_screen.graphics_on);
         EXPECT_EQ(run.stdout_text, "");
         EXPECT_EQ(run.stderr_text, "");
     }
@@ -129,7 +129,7 @@ TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
             SCOPED_TRACE(std::string(at_replay ? "replay's reading" : "first reading") +
                          ", strip " + std::to_string(strip));
             start_fresh_run();
-            heap_limit_allocations((at_replay ? 5 : 0) + strip);
+            test_hook::heap_limit_allocations((at_replay ? 5 : 0) + strip);
             headless::type(at_replay ? first_quiz + "ry" : "t");
             headless::type("z"); // a key the ending must not wait for
             const run_output run = run_capturing_output();
@@ -139,7 +139,7 @@ TEST_F(fault_runs_test, heap_refusing_each_strip_ends_with_status_12) {
             EXPECT_EQ(headless::errors_shown(),
                       std::vector<std::string>{"Mapview> Out of heap space."});
             EXPECT_EQ(headless::pending_events(), 1u);
-            EXPECT_FALSE(screen().graphics_on);
+            EXPECT_FALSE(graphics_screen.graphics_on);
             EXPECT_EQ(headless::pauses().size(), at_replay ? 18u : 0u);
             const int refused_top = static_cast<int>(strip) * strip_rows;
             const screen_copy shown = copy_screen();
@@ -184,7 +184,7 @@ TEST_F(fault_runs_test, graphics_failing_to_start_ends_with_status_255) {
                   std::vector<std::string>{"graphics error: no display available"});
         EXPECT_EQ(run.stdout_text, "");
         EXPECT_EQ(headless::pending_events(), r.keys_unread.size());
-        EXPECT_FALSE(screen().graphics_on);
+        EXPECT_FALSE(graphics_screen.graphics_on);
     }
 }
 
@@ -199,11 +199,11 @@ class own_data_directory {
         std::filesystem::copy_file(std::filesystem::path(TEST_DATA_DIR) / map_file_name,
                                    directory / map_file_name);
         std::filesystem::current_path(directory);
-        use_data_directory(directory.string());
+        test_hook::use_data_directory(directory.string());
     }
     ~own_data_directory() {
         std::filesystem::current_path(previous);
-        use_data_directory("");
+        test_hook::use_data_directory("");
     }
     own_data_directory(const own_data_directory&) = delete;
     own_data_directory& operator=(const own_data_directory&) = delete;
@@ -225,8 +225,8 @@ std::vector<size_t> pixels_of_text(int font, int size, int x, int y, const std::
     settextstyle(font, HORIZ_DIR, size);
     outtextxy(x, y, text.c_str());
     std::vector<size_t> covered;
-    for (size_t i = 0; i < screen().pixels.size(); ++i)
-        if (screen().pixels[i] == 15)
+    for (size_t i = 0; i < graphics_screen.pixels.size(); ++i)
+        if (graphics_screen.pixels[i] == 15)
             covered.push_back(i);
     return covered;
 }
@@ -441,7 +441,7 @@ TEST_F(fault_runs_test, out_of_heap_key_comes_from_the_terminal_which_is_left_as
         before.c_lflag &= ~r.modes_off;
         ASSERT_EQ(tcsetattr(pty.terminal, TCSANOW, &before), 0);
         ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
-        heap_limit_allocations(2);
+        test_hook::heap_limit_allocations(2);
         headless::type("t");
         if (r.typed_ahead)
             pty.type(r.typed);
@@ -469,7 +469,7 @@ TEST_F(fault_runs_test, out_of_heap_ending_does_not_wait_on_a_terminal_that_hung
     if (!pty.opened)
         GTEST_SKIP() << "no pseudo-terminal to be had here";
     pty.hang_up();
-    heap_limit_allocations(0);
+    test_hook::heap_limit_allocations(0);
     headless::type("t");
     output_capture captured_stdout(stdout);
     const int status = exit_status_of(start_lesson_at(pty));
@@ -488,7 +488,7 @@ TEST_F(fault_runs_test, signal_at_the_out_of_heap_key_leaves_the_terminal_as_it_
             GTEST_SKIP() << "no pseudo-terminal to be had here";
         termios before{};
         ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
-        heap_limit_allocations(0);
+        test_hook::heap_limit_allocations(0);
         headless::type("t");
         output_capture captured_stdout(stdout);
         const pid_t child = start_lesson_at(pty);
@@ -511,7 +511,7 @@ TEST_F(fault_runs_test, out_of_heap_ending_of_a_background_job_does_not_wait) {
     termios before{};
     ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
     pty.type("k\n");
-    heap_limit_allocations(0);
+    test_hook::heap_limit_allocations(0);
     headless::type("t");
     output_capture captured_stdout(stdout);
     const int status = exit_status_of(start_lesson_at(pty, true));

@@ -24,8 +24,8 @@ const std::string lesson_after_title = "12345678c" + seed_0_answers(7) + "crnab"
 
 std::string queued_codes() {
     std::string codes;
-    while (key_waiting())
-        codes += static_cast<char>(take_key().code);
+    while (code_queued())
+        codes += static_cast<char>(take_queued_code().code);
     return codes;
 }
 
@@ -42,7 +42,7 @@ TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) 
     constexpr size_t flood_keys = 10'000;
     const size_t lesson_codes = lesson_after_title.size();
     std::string filler;
-    while (lesson_codes + filler.size() < key_queue_capacity - 1)
+    while (lesson_codes + filler.size() < queued_code_capacity - 1)
         filler += static_cast<char>('a' + filler.size() % 26);
 
     headless::type("t");
@@ -58,7 +58,7 @@ TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) 
     ASSERT_EQ(headless::pending_events(), flood_keys + 1);
     headless::on_pause([](uint32_t) {
         while (headless::pending_events() > 0)
-            take_next_event(display::wait_forever, waiting_for::key);
+            pump_next_event(display::wait_forever, waiting_for::key);
     });
 
     EXPECT_EQ(run_whole_lesson(), 0);
@@ -70,15 +70,15 @@ TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) 
 
     // The ring goes on taking keys as it empties.
     start_fresh_run();
-    const std::string first(key_queue_capacity, 'p'), second = "qrs";
+    const std::string first(queued_code_capacity, 'p'), second = "qrs";
     headless::type(first + second);
     for (size_t i = 0; i < first.size() + second.size(); ++i) {
-        take_next_event(display::wait_forever, waiting_for::key);
+        pump_next_event(display::wait_forever, waiting_for::key);
         if (i + 1 == first.size()) {
-            EXPECT_EQ(take_key().code, 'p');
+            EXPECT_EQ(take_queued_code().code, 'p');
         }
     }
-    EXPECT_EQ(queued_codes(), std::string(key_queue_capacity - 1, 'p') + "q");
+    EXPECT_EQ(queued_codes(), std::string(queued_code_capacity - 1, 'p') + "q");
 }
 
 // A key held down at the title: its repeats answer none of the prompts behind it, and put

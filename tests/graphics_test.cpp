@@ -18,7 +18,7 @@ namespace {
 using graphics_test = lesson_test;
 
 uint8_t pixel(int x, int y) {
-    return static_cast<uint8_t>(getpixel(x, y));
+    return static_cast<uint8_t>(test_hook::getpixel(x, y));
 }
 
 // A picture block in the documented layout, from rows of colour indices.
@@ -315,8 +315,8 @@ TEST_F(graphics_test, setallpalette_sizes_and_kept_entries) {
         palette.colors[0] = r.first;
         palette.colors[15] = r.last;
         setallpalette(palette);
-        EXPECT_EQ(screen().palette[0], r.expect_first) << r.name;
-        EXPECT_EQ(screen().palette[15], r.expect_last) << r.name;
+        EXPECT_EQ(graphics_screen.palette[0], r.expect_first) << r.name;
+        EXPECT_EQ(graphics_screen.palette[15], r.expect_last) << r.name;
     }
 }
 
@@ -351,7 +351,7 @@ TEST_F(graphics_test, a_restart_brings_every_setting_back_to_its_default) {
     closegraph();
     initgraph(driver, mode, "");
     EXPECT_EQ(count_pixels(0), 640 * 480);
-    EXPECT_EQ(std::vector<uint8_t>(screen().palette.begin(), screen().palette.end()),
+    EXPECT_EQ(std::vector<uint8_t>(graphics_screen.palette.begin(), graphics_screen.palette.end()),
               std::vector<uint8_t>(default_palette.begin(), default_palette.end()));
     EXPECT_EQ(textheight("H"), 8);
     putpixel(0, 0, 15);

@@ -43,7 +43,7 @@ void draw_label_row() {
 }
 
 void put_screen(const screen_copy& copy) {
-    std::copy(copy.pixels.begin(), copy.pixels.end(), screen().pixels.begin());
+    std::copy(copy.pixels.begin(), copy.pixels.end(), graphics_screen.pixels.begin());
 }
 
 // The screen as a highlight should leave it: the land in 11 and, in tour mode, the label
@@ -52,7 +52,7 @@ screen_copy expected_highlight(const screen_copy& before, const std::set<size_t>
                                int continent, bool with_label) {
     put_screen(before);
     for (const size_t index : land)
-        screen().pixels[index] = 11;
+        graphics_screen.pixels[index] = 11;
     if (with_label) {
         setcolor(11);
         outtextxy(label_positions[continent].x, label_positions[continent].y,
@@ -128,9 +128,11 @@ TEST_F(highlight_test, real_map_lights_each_continent_and_restores_it) {
         settextstyle(SMALL_FONT, HORIZ_DIR, 7);
         highlight_on(row.continent);
         for (const screen_point seed : fill_seeds[row.continent])
-            EXPECT_EQ(getpixel(seed.x, seed.y), 11) << "seed " << seed.x << "," << seed.y;
+            EXPECT_EQ(test_hook::getpixel(seed.x, seed.y), 11)
+                << "seed " << seed.x << "," << seed.y;
         for (const screen_point pixel : fill_pixels[row.continent])
-            EXPECT_EQ(getpixel(pixel.x, pixel.y), 11) << "pixel " << pixel.x << "," << pixel.y;
+            EXPECT_EQ(test_hook::getpixel(pixel.x, pixel.y), 11)
+                << "pixel " << pixel.x << "," << pixel.y;
         const screen_copy lit = copy_screen();
         int map_changes = 0, label_changes = 0;
         for (size_t i = 0; i < lit.pixels.size(); ++i) {

@@ -45,17 +45,17 @@ int count_pixels(int colour, int left, int top, int right, int bottom) {
     int count = 0;
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
-            count += screen().pixels[static_cast<size_t>(y * screen_width_px + x)] == colour;
+            count += graphics_screen.pixels[static_cast<size_t>(y * screen_width_px + x)] == colour;
     return count;
 }
 
 screen_copy copy_screen() {
-    const screen_state& s = screen();
+    const screen_state& s = graphics_screen;
     return {{s.pixels.begin(), s.pixels.end()}, {s.palette.begin(), s.palette.end()}};
 }
 
 rgb_image image_of_drawn_screen() {
-    const screen_state& drawn = screen();
+    const screen_state& drawn = graphics_screen;
     rgb_image image{screen_width_px, screen_height_px, {}};
     for (const uint8_t index : drawn.pixels) {
         const display::rgb colour = rgb_of_palette_value(drawn.palette[index]);

@@ -16,9 +16,9 @@ namespace {
 
 void show_shipped_map() {
     start_fresh_run();
-    use_data_directory(TEST_DATA_DIR);
+    test_hook::use_data_directory(TEST_DATA_DIR);
     show_map();
-    use_data_directory("");
+    test_hook::use_data_directory("");
 }
 
 // A 4-connected path of one colour: across, then down or up.

@@ -64,11 +64,11 @@ class map_reader_test : public ::testing::Test {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(directory);
         start_fresh_run();
-        use_data_directory(directory.string());
+        test_hook::use_data_directory(directory.string());
     }
     void TearDown() override {
         std::filesystem::current_path(previous);
-        use_data_directory("");
+        test_hook::use_data_directory("");
     }
     void write_map(const map_fixture& f, const std::filesystem::path& path = map_file_name) {
         const auto bytes = fixture_bytes(f);
@@ -84,7 +84,8 @@ std::vector<int> block_tops(int column) {
     std::vector<int> tops;
     int seen = -1;
     for (int y = 0; y < screen_height_px; ++y) {
-        const int colour = screen().pixels[static_cast<size_t>(y * screen_width_px + column)];
+        const int colour =
+            graphics_screen.pixels[static_cast<size_t>(y * screen_width_px + column)];
         if (colour != seen && colour != 0)
             tops.push_back(y);
         seen = colour;
@@ -113,12 +114,12 @@ TEST_F(map_reader_test, layouts_and_block_tops) {
         write_map(f);
         EXPECT_EQ(status_of(show_map), -1) << r.name;
         EXPECT_EQ(block_tops(r.max_x), r.tops) << r.name;
-        EXPECT_NE(getpixel(r.max_x, r.last_row), 0) << r.name;
+        EXPECT_NE(test_hook::getpixel(r.max_x, r.last_row), 0) << r.name;
         if (r.last_row < 479) {
-            EXPECT_EQ(getpixel(r.max_x, r.last_row + 1), 0) << r.name;
+            EXPECT_EQ(test_hook::getpixel(r.max_x, r.last_row + 1), 0) << r.name;
         }
         if (r.max_x < 639) {
-            EXPECT_EQ(getpixel(r.max_x + 1, 0), 0) << r.name;
+            EXPECT_EQ(test_hook::getpixel(r.max_x + 1, 0), 0) << r.name;
         }
     }
 }
@@ -132,31 +133,31 @@ TEST_F(map_reader_test, palette_record_and_skipped_bytes) {
     f.palette_size = 3;
     write_map(f);
     show_map();
-    EXPECT_EQ(screen().palette[0], 10);
-    EXPECT_EQ(screen().palette[1], default_palette[1]);
-    EXPECT_EQ(screen().palette[2], 12);
-    EXPECT_EQ(screen().palette[3], default_palette[3]);
+    EXPECT_EQ(graphics_screen.palette[0], 10);
+    EXPECT_EQ(graphics_screen.palette[1], default_palette[1]);
+    EXPECT_EQ(graphics_screen.palette[2], 12);
+    EXPECT_EQ(graphics_screen.palette[3], default_palette[3]);
     EXPECT_EQ(block_tops(0), (std::vector<int>{0, 97, 194, 291, 388}));
     EXPECT_EQ(map_header.data_offset, 100);
 }
 
 TEST_F(map_reader_test, no_room_for_the_third_strip_ends_with_status_12) {
     write_map({});
-    heap_limit_allocations(2);
+    test_hook::heap_limit_allocations(2);
     output_capture captured_stdout(stdout);
     EXPECT_EQ(status_of(show_map), 12);
     EXPECT_EQ(captured_stdout.take(),
               "Mapview> Out of heap space.\nMapview> Press any key to abort");
     // The buffer still holds what was drawn before graphics closed.
     EXPECT_EQ(block_tops(0).size(), 2u);
-    EXPECT_FALSE(screen().graphics_on);
+    EXPECT_FALSE(graphics_screen.graphics_on);
 }
 
 TEST_F(map_reader_test, no_room_for_a_single_block_ends_with_status_12) {
     map_fixture f;
     f.max_y = 100;
     write_map(f);
-    heap_limit_allocations(0);
+    test_hook::heap_limit_allocations(0);
     output_capture unwanted_stdout(stdout);
     const int status = status_of(show_map);
     unwanted_stdout.take();
@@ -204,7 +205,7 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
         for (const row& r : rows) {
             SCOPED_TRACE(std::string(r.name) + (in_data_directory ? ", data directory" : ""));
             start_fresh_run();
-            use_data_directory(data_directory.string());
+            test_hook::use_data_directory(data_directory.string());
             std::filesystem::remove(map_file_name);
             std::filesystem::remove(data_directory / map_file_name);
             map_fixture f = r.file;
@@ -220,8 +221,8 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
             // The same words for a learner with no terminal.
             EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{shown + ": " + r.fault});
             EXPECT_EQ(count_pixels(0), 640 * 480);
-            EXPECT_EQ(screen().palette[5], default_palette[5]);
-            EXPECT_FALSE(screen().graphics_on);
+            EXPECT_EQ(graphics_screen.palette[5], default_palette[5]);
+            EXPECT_FALSE(graphics_screen.graphics_on);
         }
     }
 }
@@ -241,5 +242,5 @@ TEST_F(map_reader_test, block_claiming_more_than_its_strip_is_refused) {
     EXPECT_EQ(status_of(show_map), 2);
     EXPECT_EQ(captured_stderr.take(),
               "mworld3.bgi: a picture block is not the size of its strip\n");
-    EXPECT_FALSE(screen().graphics_on);
+    EXPECT_FALSE(graphics_screen.graphics_on);
 }

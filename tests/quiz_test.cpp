@@ -42,7 +42,7 @@ const text_at quit_hint = {SMALL_FONT, 7, 11, 175, 30, "Type quit to exit."};
 std::vector<int> lit_continents() {
     std::vector<int> lit;
     for (int c = 0; c < continent_count; ++c)
-        if (getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
+        if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
             lit.push_back(c);
     return lit;
 }
@@ -143,7 +143,7 @@ TEST_F(quiz_test, typed_answers_are_compared_exactly) {
             EXPECT_EQ(status, 1);
             EXPECT_EQ(score, 3);
             EXPECT_EQ(questions_tried, 4);
-            EXPECT_FALSE(screen().graphics_on);
+            EXPECT_FALSE(graphics_screen.graphics_on);
             break;
         }
     }
@@ -236,7 +236,7 @@ TEST_F(quiz_test, box_blanking_clears_the_rectangle_and_stops_at_colour_8) {
                                      : !in_ring                     ? 0
                                      : (x == ring_x && y == ring_y) ? 3
                                                                     : 8;
-                ASSERT_EQ(getpixel(x, y), expected) << "at " << x << "," << y;
+                ASSERT_EQ(test_hook::getpixel(x, y), expected) << "at " << x << "," << y;
             }
     }
 }

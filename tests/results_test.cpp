@@ -99,7 +99,7 @@ testing::AssertionResult score_box_shows(const screen_copy& shown, int value) {
     setcolor(14);
     outtextxy(490, 25, ("SCORE = " + std::to_string(value)).c_str());
     const screen_copy expected = copy_screen();
-    std::copy(current.pixels.begin(), current.pixels.end(), screen().pixels.begin());
+    std::copy(current.pixels.begin(), current.pixels.end(), graphics_screen.pixels.begin());
     return same_pixels(shown, expected, {480, 0, 639, 45});
 }
 
@@ -132,7 +132,7 @@ TEST_F(results_test, replay_with_y_runs_the_same_quiz_again_with_counts_of_its_o
             if (asked.size() != static_cast<size_t>(question_number))
                 return;
             for (int c = 0; c < continent_count; ++c)
-                if (getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
+                if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
                     asked.push_back(c);
         });
         // Two right, eight wrong; then the continue prompt and the results screen.

@@ -23,14 +23,14 @@ std::vector<int> pixels_of_text(int font, int size, int x, int y, const char* te
     outtextxy(x, y, text);
     std::vector<int> covered;
     for (int i = 0; i < screen_width_px * screen_height_px; ++i)
-        if (screen().pixels[static_cast<size_t>(i)] == 15)
+        if (graphics_screen.pixels[static_cast<size_t>(i)] == 15)
             covered.push_back(i);
-    std::copy(saved.pixels.begin(), saved.pixels.end(), screen().pixels.begin());
+    std::copy(saved.pixels.begin(), saved.pixels.end(), graphics_screen.pixels.begin());
     return covered;
 }
 
 int colour_at(int index) {
-    return screen().pixels[static_cast<size_t>(index)];
+    return graphics_screen.pixels[static_cast<size_t>(index)];
 }
 
 TEST_F(screen_text_test, print_at_moves_the_pen_by_the_height_of_h_plus_2) {
@@ -59,20 +59,20 @@ TEST_F(screen_text_test, print_at_formats_and_counts) {
 
 TEST_F(screen_text_test, without_the_stroked_font_texts_fall_back_to_the_8x8_font_at_size_1) {
     start_fresh_run(); // a fresh program has no font loaded
-    use_data_directory("/nonexistent");
+    test_hook::use_data_directory("/nonexistent");
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
     pen_y = 0;
     print_at(pen_x, pen_y, "H");
     EXPECT_EQ(pen_y, 10);
-    use_data_directory("");
+    test_hook::use_data_directory("");
     start_fresh_run();
 }
 
 TEST_F(screen_text_test, the_stroked_texts_fit_where_the_lesson_puts_them) {
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
-    EXPECT_LT(textwidth("NORTH AMERICA"), 180);
-    EXPECT_LE(textwidth("The EARTH has 7 main land masses called continents."), 640);
-    EXPECT_LT(50 + textwidth("Name this continent:"), 250);
+    EXPECT_LT(test_hook::textwidth("NORTH AMERICA"), 180);
+    EXPECT_LE(test_hook::textwidth("The EARTH has 7 main land masses called continents."), 640);
+    EXPECT_LT(50 + test_hook::textwidth("Name this continent:"), 250);
     settextstyle(SMALL_FONT, HORIZ_DIR, 6);
     EXPECT_LE(textheight("H"), 18);
 }
@@ -106,7 +106,7 @@ TEST_F(screen_text_test, escape_at_a_prompt_ends_with_status_1_and_leaves_the_te
         headless::type("\x1b");
         EXPECT_EQ(status_of(prompt), 1);
         EXPECT_EQ(last_key, 27);
-        EXPECT_FALSE(screen().graphics_on);
+        EXPECT_FALSE(graphics_screen.graphics_on);
         EXPECT_GT(count_pixels(15, 0, 450, 639, 479), 0);
     }
 }

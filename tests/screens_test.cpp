@@ -67,7 +67,7 @@ TEST(lesson_pictures_test, a_difference_is_named_by_its_first_pixel) {
 TEST(lesson_pictures_test, a_headless_screenshot_reads_back_as_the_presented_screen) {
     start_fresh_run();
     for (int x = 0; x < screen_width_px; ++x)
-        plot(x, x % screen_height_px, x % 16);
+        plot_screen_pixel(x, x % screen_height_px, x % 16);
     present_if_changed();
     const std::string path = std::string(PICTURES_MADE_NOW_DIR) + "-screenshot.png";
     ASSERT_TRUE(headless::save_png(path.c_str()));

@@ -28,7 +28,7 @@ void draw_intro_and_labels() {
 std::vector<int> lit_continents() {
     std::vector<int> lit;
     for (int c = 0; c < continent_count; ++c)
-        if (getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
+        if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
             lit.push_back(c);
     return lit;
 }
@@ -43,8 +43,8 @@ std::vector<label_box> label_boxes() {
     std::vector<label_box> boxes;
     for (int c = 0; c < continent_count; ++c) {
         const screen_point at = label_positions[c];
-        boxes.push_back(
-            {at.x, at.y, at.x + textwidth(label_names[c]) - 1, at.y + textheight("H") - 1});
+        boxes.push_back({at.x, at.y, at.x + test_hook::textwidth(label_names[c]) - 1,
+                         at.y + textheight("H") - 1});
     }
     return boxes;
 }
@@ -183,7 +183,7 @@ TEST_F(tour_test, name_column_uses_the_small_font_whatever_style_is_in_force) {
 TEST_F(tour_test, name_column_with_the_fallback_font) {
     start_fresh_run();
     const scratch_directory scratch;
-    use_data_directory((scratch.path / "no-fonts-here").string());
+    test_hook::use_data_directory((scratch.path / "no-fonts-here").string());
     show_name_list();
     const screen_copy drawn = copy_screen();
     clearviewport();
@@ -192,5 +192,5 @@ TEST_F(tour_test, name_column_with_the_fallback_font) {
     for (int k = 0; k < continent_count; ++k)
         outtextxy(500, 60 + 30 * k, answer_names[k]);
     EXPECT_TRUE(same_screen(drawn, copy_screen()));
-    use_data_directory("");
+    test_hook::use_data_directory("");
 }

@@ -32,7 +32,7 @@ TEST_F(whole_run_test, each_way_the_lesson_ends_gives_its_status) {
          [] { headless::type(keys_up_to_the_quiz() + "Asia\nquit\nr"); }, 1},
         {"out of heap for the map",
          [] {
-             heap_limit_allocations(2);
+             test_hook::heap_limit_allocations(2);
              headless::type("t");
          },
          12},
@@ -58,6 +58,6 @@ TEST_F(whole_run_test, each_way_the_lesson_ends_gives_its_status) {
         r.script();
         EXPECT_EQ(run_whole_lesson(), r.status);
         EXPECT_EQ(headless::pending_events(), 0u) << "the run took exactly the keys scripted";
-        EXPECT_FALSE(screen().graphics_on);
+        EXPECT_FALSE(graphics_screen.graphics_on);
     }
 }

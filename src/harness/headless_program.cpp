@@ -20,16 +20,16 @@
 
 void reset_program(int64_t calendar_s) {
     closegraph();
-    screen() = screen_state{};
+    graphics_screen = screen_state{};
     forget_small_font();
     reset_run_state();
     seed_questions(0);
     place_cursor(1, 1);
-    discard_keys();
-    heap_limit_allocations(std::nullopt);
+    test_hook::discard_queued_codes();
+    test_hook::heap_limit_allocations(std::nullopt);
     map_header = map_file_header{};
     std::fill(std::begin(strip_buffers), std::end(strip_buffers), nullptr);
-    use_data_directory("");
+    test_hook::use_data_directory("");
     headless::reset(calendar_s);
 }
 

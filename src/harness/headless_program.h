@@ -13,7 +13,7 @@
 //   the run state       shared/run_state.h, every variable 0
 //   the generator       the quiz's random numbers, seeded 0
 //   the console         its text cursor at column 1, row 1
-//   the key queue       empty
+//   the event pump      no key code queued
 //   the heap            no limit on allocations
 //   the map             no header read, no strip buffer held
 //   the data files      found in the program's own data directory again

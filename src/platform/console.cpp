@@ -25,26 +25,26 @@ struct text_cursor {
     int column = 1, row = 1;
 };
 
-text_cursor& cursor() {
-    static text_cursor at;
-    return at;
-}
+// Where read_line echoes.
+text_cursor line_cursor;
 
 // Draws one 8×16 cell in the echo colour on colour 0; no glyph blanks it.
 void draw_cell(int x, int y, const uint8_t* glyph) {
     for (int row = 0; row < cell_height_px; ++row) {
         const uint8_t bits = glyph ? glyph[row] : 0;
-        for (int column = 0; column < cell_width_px; ++column)
-            plot(x + column, y + row, (bits & (0x80 >> column)) ? echo_colour : 0);
+        for (int column = 0; column < cell_width_px; ++column) {
+            plot_screen_pixel(x + column, y + row, (bits & (0x80 >> column)) ? echo_colour : 0);
+        }
     }
 }
 
 // The next code, a held key's repeats included, once what has been drawn so far is shown.
 queued_code next_code(waiting_for waiting) {
     present_if_changed();
-    while (!key_waiting())
-        take_next_event(display::wait_forever, waiting);
-    return take_key();
+    while (!code_queued()) {
+        pump_next_event(display::wait_forever, waiting);
+    }
+    return take_queued_code();
 }
 
 } // namespace
@@ -53,19 +53,20 @@ queued_code next_code(waiting_for waiting) {
 int read_key() {
     for (;;) {
         const queued_code next = next_code(waiting_for::key);
-        if (!next.repeat)
+        if (!next.repeat) {
             return next.code;
+        }
     }
 }
 
 void place_cursor(int column, int row) {
-    cursor() = {column, row};
+    line_cursor = {column, row};
 }
 
 void read_line(char* buffer, size_t capacity) {
     require_graphics();
-    const int x0 = (cursor().column - 1) * cell_width_px;
-    const int y = (cursor().row - 1) * cell_height_px;
+    const int x0 = (line_cursor.column - 1) * cell_width_px;
+    const int y = (line_cursor.row - 1) * cell_height_px;
     size_t length = 0;
     // A character is taken only when its cell lies wholly on the screen: the echo never wraps,
     // and every character kept is seen, so each Backspace visibly takes one back.
@@ -77,15 +78,18 @@ void read_line(char* buffer, size_t capacity) {
         const queued_code next = next_code(waiting_for::line);
         const uint8_t code = next.code;
         // A held Enter gives its line once.
-        if (next.repeat && code == key_enter)
+        if (next.repeat && code == key_enter) {
             continue;
-        if (code == key_enter)
+        }
+        if (code == key_enter) {
             break;
+        }
         if (code == 0) {
             next_code(waiting_for::line); // the scan code of a key without a character
         } else if (code == key_backspace) {
-            if (length == 0)
+            if (length == 0) {
                 continue;
+            }
             --length;
             draw_cell(cell_x(length), y, nullptr);
         } else if (const uint8_t* glyph = echo_glyph(code);
@@ -94,8 +98,9 @@ void read_line(char* buffer, size_t capacity) {
             buffer[length++] = static_cast<char>(code);
         }
     }
-    if (capacity > 0)
+    if (capacity > 0) {
         buffer[length] = '\0';
+    }
 }
 
 void write_stdout(const char* text) {
@@ -129,19 +134,23 @@ bool is_terminal_in_foreground() {
     return isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == getpgrp();
 }
 
+// The terminal's modes while read_terminal_key has changed them; kept for good, as the signal
+// handler may read them until they are back.
+termios terminal_modes_saved{};
+
 } // namespace
 
 int read_terminal_key() {
     // The window that graphics left would hide the terminal and take the keys.
     display::release();
     const terminal_job_signals_blocked blocked;
-    if (!is_terminal_in_foreground())
+    if (!is_terminal_in_foreground()) {
         return -1;
-    // Static, as the signal handler may read it until the modes are back.
-    static termios saved{};
-    if (tcgetattr(STDIN_FILENO, &saved) != 0)
+    }
+    if (tcgetattr(STDIN_FILENO, &terminal_modes_saved) != 0) {
         return -1;
-    termios raw = saved;
+    }
+    termios raw = terminal_modes_saved;
     // Ctrl-C, Ctrl-Z and Ctrl-\ are keys here too: as signals they would stop the program
     // before the terminal's modes are put back, and leave the shell without echo.
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
@@ -149,11 +158,11 @@ int read_terminal_key() {
     raw.c_cc[VTIME] = 0;
     // A signal from outside while the key is awaited puts the modes back before it ends the
     // program.
-    keep_terminal_modes_for_signals(&saved);
+    keep_terminal_modes_for_signals(&terminal_modes_saved);
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
     unsigned char key = 0;
     const ssize_t got = read(STDIN_FILENO, &key, 1);
-    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    tcsetattr(STDIN_FILENO, TCSANOW, &terminal_modes_saved);
     keep_terminal_modes_for_signals(nullptr);
     return got == 1 ? key : -1;
 }

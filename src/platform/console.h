@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The console: keys from the keyboard, a typed line with echo on the graphics screen, and text
-// on the standard output. Keys typed ahead are queued (up to key_queue_capacity codes, in
-// key_queue.h) and reach the next read; none is discarded while there is room.
+// on the standard output. Keys typed ahead are queued by the event pump (up to
+// queued_code_capacity codes, internal/event_pump.h) and reach the next read; none is
+// discarded while there is room.
 //
 // Key codes are those of the classic PC console: a character gives its Latin-1 code (one
 // outside Latin-1 gives '?'), Enter 13, Esc 27, Backspace 8, Tab 9, Ctrl with a letter 1–26; a

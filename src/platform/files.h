@@ -27,5 +27,11 @@ int64_t file_length(std::FILE* file);
 
 void close_file(std::FILE* file);
 
-// For the tests: look in this directory instead of the program's data directory; "" goes back.
+// Test hooks: for the tests and what is built with them (tools, fuzz targets, benchmarks); the
+// program itself never calls them.
+namespace test_hook {
+
+// Looks in this directory instead of the program's data directory; "" goes back.
 void use_data_directory(const std::string& directory);
+
+} // namespace test_hook

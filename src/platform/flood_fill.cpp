@@ -91,13 +91,15 @@ struct fill_job {
 
     // The first pixel of the open run that holds x in row y.
     int run_left(int y, int x) const {
-        if (x == 0)
+        if (x == 0) {
             return 0;
+        }
         int word = word_of(x);
         uint64_t closed = ~open_word(y, word) & (all_ones >> (63 - bit_of(x)));
         while (closed == 0) {
-            if (--word < 0)
+            if (--word < 0) {
                 return 0;
+            }
             closed = ~open_word(y, word);
         }
         return word * 64 + 64 - std::countl_zero(closed);
@@ -105,13 +107,15 @@ struct fill_job {
 
     // The last pixel of the open run that holds x in row y.
     int run_right(int y, int x) const {
-        if (x == width - 1)
+        if (x == width - 1) {
             return x;
+        }
         int word = word_of(x);
         uint64_t closed = ~open_word(y, word) & (all_ones << bit_of(x));
         while (closed == 0) {
-            if (++word == words_per_row)
+            if (++word == words_per_row) {
                 return width - 1;
+            }
             closed = ~open_word(y, word);
         }
         return word * 64 + std::countr_zero(closed) - 1;
@@ -142,8 +146,9 @@ struct pending_run {
 // open mask is built once; runs are walked in it by bit scans.
 void push_runs(fill_job job, int y, int x_from, int x_to, int dy, int parent_left, int parent_right,
                std::vector<pending_run>& pending) {
-    if (y < 0 || y >= height || x_from > x_to)
+    if (y < 0 || y >= height || x_from > x_to) {
         return;
+    }
     const auto push = [&](int first, int last) {
         pending.push_back({static_cast<int16_t>(y), static_cast<int16_t>(first),
                            static_cast<int16_t>(last), static_cast<int16_t>(parent_left),
@@ -152,8 +157,9 @@ void push_runs(fill_job job, int y, int x_from, int x_to, int dy, int parent_lef
     // The masks first, in a loop of their own that keeps everything in registers.
     const int first_word = word_of(x_from), last_word = word_of(x_to);
     std::array<uint64_t, words_per_row> open;
-    for (int word = first_word; word <= last_word; ++word)
+    for (int word = first_word; word <= last_word; ++word) {
         open[static_cast<size_t>(word)] = job.open_word(y, word);
+    }
     open[static_cast<size_t>(first_word)] &= all_ones << bit_of(x_from);
     open[static_cast<size_t>(last_word)] &= all_ones >> (63 - bit_of(x_to));
 
@@ -162,53 +168,61 @@ void push_runs(fill_job job, int y, int x_from, int x_to, int dy, int parent_lef
         uint64_t bits = open[static_cast<size_t>(word)];
         while (true) {
             if (run_first < 0) {
-                if (bits == 0)
+                if (bits == 0) {
                     break;
+                }
                 const int start_bit = std::countr_zero(bits);
                 run_first = word * 64 + start_bit;
                 // Setting the bits below the start lets the next scan find the run's end.
                 bits |= (uint64_t{1} << start_bit) - 1;
             }
-            if (bits == all_ones)
+            if (bits == all_ones) {
                 break; // the run goes on into the next word
+            }
             const int end_bit = std::countr_zero(~bits);
             push(run_first, word * 64 + end_bit - 1);
             run_first = -1;
             bits &= all_ones << end_bit;
         }
     }
-    if (run_first >= 0)
+    if (run_first >= 0) {
         push(run_first, x_to);
+    }
 }
+
+// The fills' scratch, kept from one fill to the next: the pending runs keep their room, and
+// the mask, all clear between fills, stays off the stack.
+visited_mask fill_visited{};
+std::vector<pending_run> fill_pending;
 
 } // namespace
 
 void floodfill(int x, int y, int border) {
     require_graphics();
-    if (x < 0 || y < 0 || x >= width || y >= height)
+    if (x < 0 || y < 0 || x >= width || y >= height) {
         return;
-    static visited_mask visited{};
-    static std::vector<pending_run> pending;
-    screen_state& state = screen();
-    uint8_t* const pixels = state.pixels.data();
-    const fill_job job{pixels, static_cast<uint8_t>(border & 15), visited.data()};
-    if (pixels[y * width + x] == job.border)
+    }
+    uint8_t* const pixels = graphics_screen.pixels.data();
+    const fill_job job{pixels, static_cast<uint8_t>(border & 15), fill_visited.data()};
+    if (pixels[y * width + x] == job.border) {
         return;
-    const auto colour = static_cast<uint8_t>(settings().fill_colour);
+    }
+    const auto colour = static_cast<uint8_t>(current_graphics_settings.fill_colour);
     int top = y, bottom = y;
 
-    pending.clear();
+    fill_pending.clear();
     // The seed's run is pushed whole. It has no parent span: an empty one makes both rows beside
     // it scanned in full.
-    pending.push_back({static_cast<int16_t>(y), static_cast<int16_t>(job.run_left(y, x)),
-                       static_cast<int16_t>(job.run_right(y, x)), 0, -1, 1});
-    while (!pending.empty()) {
-        const pending_run run = pending.back();
-        pending.pop_back();
+    fill_pending.push_back({static_cast<int16_t>(y), static_cast<int16_t>(job.run_left(y, x)),
+                            static_cast<int16_t>(job.run_right(y, x)), 0, -1, 1});
+    while (!fill_pending.empty()) {
+        const pending_run run = fill_pending.back();
+        fill_pending.pop_back();
         // A run lies within one run of non-border pixels, and a span covers such a run whole,
         // so one visited pixel means the run was filled already.
-        if (job.is_visited(run.first, run.y))
+        if (job.is_visited(run.first, run.y)) {
             continue;
+        }
         // A run found from a span ends at a border pixel, unless it reaches an end of that span:
         // only there can it go on.
         const int left = run.first == run.parent_left ? job.run_left(run.y, run.first) : run.first;
@@ -217,17 +231,19 @@ void floodfill(int x, int y, int border) {
         std::memset(pixels + run.y * width + left, colour, static_cast<size_t>(right - left + 1));
         top = std::min<int>(top, run.y);
         bottom = std::max<int>(bottom, run.y);
-        push_runs(job, run.y + run.dy, left, right, run.dy, left, right, pending);
+        push_runs(job, run.y + run.dy, left, right, run.dy, left, right, fill_pending);
         // Back towards the parent row only where the span reaches past the parent span.
         const int back_y = run.y - run.dy;
-        if (left < run.parent_left)
+        if (left < run.parent_left) {
             push_runs(job, back_y, left, std::min(right, run.parent_left - 1), -run.dy, left, right,
-                      pending);
-        if (right > run.parent_right)
+                      fill_pending);
+        }
+        if (right > run.parent_right) {
             push_runs(job, back_y, std::max(left, run.parent_right + 1), right, -run.dy, left,
-                      right, pending);
+                      right, fill_pending);
+        }
     }
-    std::fill(visited.begin() + top * words_per_row, visited.begin() + (bottom + 1) * words_per_row,
-              0);
-    state.changed = true;
+    std::fill(fill_visited.begin() + top * words_per_row,
+              fill_visited.begin() + (bottom + 1) * words_per_row, 0);
+    graphics_screen.changed = true;
 }

@@ -18,30 +18,21 @@ static_assert(screen_width_px == display::frame_width_px &&
 
 namespace {
 
-// Why the last start of graphics failed; empty when none failed since they were last closed.
-// Closing only empties it, which never allocates: graphics close also when memory has run out.
-std::string& last_start_error() {
-    static std::string reason;
-    return reason;
-}
-
-// One memset: a byte loop, which std::array::fill becomes here, costs a web page's first visit
-// a millisecond or more in the browser's baseline compiler (docs/performance.md).
-void clear_pixels(screen_state& state) {
-    std::memset(state.pixels.data(), 0, state.pixels.size());
+// One memset, not std::array::fill, which becomes a byte loop here: slow wherever the code runs
+// before an optimising compiler has seen it, as on a page's first visit (docs/performance.md).
+void clear_screen_pixels() {
+    std::memset(graphics_screen.pixels.data(), 0, graphics_screen.pixels.size());
 }
 
 } // namespace
 
-graphics_settings& settings() {
-    static graphics_settings current;
-    return current;
-}
+graphics_settings current_graphics_settings;
 
 void require_graphics() {
-    if (screen().graphics_on)
+    if (graphics_screen.graphics_on) {
         return;
-    const std::string& reason = last_start_error();
+    }
+    const std::string& reason = graphics_screen.start_error;
     const std::string message =
         "graphics error: " + (reason.empty() ? std::string("graphics not initialized") : reason);
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -51,58 +42,58 @@ void require_graphics() {
 
 void initgraph(int16_t& driver, int16_t& mode, const char* /*driver_path*/) {
     if (driver != DETECT && driver != VGA) {
-        last_start_error() = "no such graphics driver";
+        graphics_screen.start_error = "no such graphics driver";
         return;
     }
-    if (screen().graphics_on)
+    if (graphics_screen.graphics_on) {
         closegraph();
+    }
     std::string reason;
     if (!display::open(reason)) {
-        last_start_error() = reason;
+        graphics_screen.start_error = reason;
         return;
     }
     driver = VGA;
     mode = VGAHI;
-    settings() = graphics_settings{};
+    current_graphics_settings = graphics_settings{};
     forget_small_font();
-    screen_state& state = screen();
-    clear_pixels(state);
-    state.palette = default_palette;
-    state.graphics_on = true;
-    state.changed = true;
+    clear_screen_pixels();
+    graphics_screen.palette = default_palette;
+    graphics_screen.graphics_on = true;
+    graphics_screen.changed = true;
 }
 
 void closegraph() {
-    screen().graphics_on = false;
-    last_start_error().clear();
+    leave_graphics();
 }
 
 void clearviewport() {
     require_graphics();
-    clear_pixels(screen());
-    screen().changed = true;
+    clear_screen_pixels();
+    graphics_screen.changed = true;
 }
 
 void setcolor(int colour) {
     require_graphics();
-    settings().colour = colour & 15;
+    current_graphics_settings.colour = colour & 15;
 }
 
 void setfillstyle(int /*pattern*/, int colour) {
     require_graphics();
-    settings().fill_colour = colour & 15;
+    current_graphics_settings.fill_colour = colour & 15;
 }
 
 void putpixel(int x, int y, int colour) {
     require_graphics();
-    plot(x, y, colour);
+    plot_screen_pixel(x, y, colour);
 }
 
-int getpixel(int x, int y) {
+int test_hook::getpixel(int x, int y) {
     require_graphics();
-    if (x < 0 || y < 0 || x >= screen_width_px || y >= screen_height_px)
+    if (x < 0 || y < 0 || x >= screen_width_px || y >= screen_height_px) {
         return 0;
-    return screen().pixels[static_cast<size_t>(y * screen_width_px + x)];
+    }
+    return graphics_screen.pixels[static_cast<size_t>(y * screen_width_px + x)];
 }
 
 namespace {
@@ -110,28 +101,34 @@ namespace {
 // Draws the part of a horizontal or vertical run that lies on the screen; looping only over
 // that part keeps huge coordinates cheap.
 void horizontal_run(int y, int x_from, int x_to, int colour) {
-    if (y < 0 || y >= screen_height_px)
+    if (y < 0 || y >= screen_height_px) {
         return;
-    for (int x = std::max(x_from, 0); x <= std::min(x_to, screen_width_px - 1); ++x)
-        plot(x, y, colour);
+    }
+    for (int x = std::max(x_from, 0); x <= std::min(x_to, screen_width_px - 1); ++x) {
+        plot_screen_pixel(x, y, colour);
+    }
 }
 
 void vertical_run(int x, int y_from, int y_to, int colour) {
-    if (x < 0 || x >= screen_width_px)
+    if (x < 0 || x >= screen_width_px) {
         return;
-    for (int y = std::max(y_from, 0); y <= std::min(y_to, screen_height_px - 1); ++y)
-        plot(x, y, colour);
+    }
+    for (int y = std::max(y_from, 0); y <= std::min(y_to, screen_height_px - 1); ++y) {
+        plot_screen_pixel(x, y, colour);
+    }
 }
 
 } // namespace
 
 void rectangle(int left, int top, int right, int bottom) {
     require_graphics();
-    if (left > right)
+    if (left > right) {
         std::swap(left, right);
-    if (top > bottom)
+    }
+    if (top > bottom) {
         std::swap(top, bottom);
-    const int colour = settings().colour;
+    }
+    const int colour = current_graphics_settings.colour;
     horizontal_run(top, left, right, colour);
     horizontal_run(bottom, left, right, colour);
     vertical_run(left, top, bottom, colour);
@@ -142,8 +139,10 @@ void setallpalette(const palettetype& palette) {
     require_graphics();
     const int count = std::min<int>(palette.size, 16);
     for (int i = 0; i < count; ++i) {
-        if (palette.colors[i] >= 0)
-            screen().palette[static_cast<size_t>(i)] = static_cast<uint8_t>(palette.colors[i] & 63);
+        if (palette.colors[i] >= 0) {
+            graphics_screen.palette[static_cast<size_t>(i)] =
+                static_cast<uint8_t>(palette.colors[i] & 63);
+        }
     }
-    screen().changed = true;
+    graphics_screen.changed = true;
 }

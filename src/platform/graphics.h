@@ -5,8 +5,9 @@
 // nothing else to draw. Every call clips to the screen: no argument makes it write outside
 // the 640×480 buffer.
 //
-// Until initgraph has succeeded, every call but initgraph and closegraph ends the program
-// with "graphics error: <reason>" on the standard error and status 255.
+// Until initgraph has succeeded, every call but initgraph, closegraph and imagesize, which
+// only counts, ends the program with "graphics error: <reason>" on the standard error and
+// status 255.
 
 #include <cstdint>
 
@@ -39,8 +40,8 @@ struct palettetype {
 // docs/data-files.md describes. A start that cannot open a display leaves graphics off.
 void initgraph(int16_t& driver, int16_t& mode, const char* driver_path);
 
-// Leaves graphics: every call but initgraph and closegraph then fails as before the first
-// start. The display's window stays, showing the last frame, for the next initgraph to take
+// Leaves graphics: every call but initgraph, closegraph and imagesize then fails as before the
+// first start. The display's window stays, showing the last frame, for the next initgraph to take
 // again or the program's end to take away. Safe to call when graphics are off.
 void closegraph();
 
@@ -62,10 +63,7 @@ void outtextxy(int x, int y, const char* text);
 // the capital height for SMALL_FONT.
 int textheight(const char* text);
 
-// Width in pixels that outtextxy would advance for the text.
-int textwidth(const char* text);
-
-// Fill pattern and colour of later floodfill calls; only SOLID_FILL is drawn.
+// Fill pattern and colour of later floodfill calls; every pattern is drawn solid.
 void setfillstyle(int pattern, int colour);
 
 // Border fill: every pixel 4-connected to (x, y) that is not of the border colour takes the
@@ -73,9 +71,6 @@ void setfillstyle(int pattern, int colour);
 void floodfill(int x, int y, int border);
 
 void putpixel(int x, int y, int colour);
-
-// Colour index at (x, y); 0 off the screen.
-int getpixel(int x, int y);
 
 // Outline of the rectangle with these corners, one pixel wide, in the drawing colour.
 void rectangle(int left, int top, int right, int bottom);
@@ -90,3 +85,16 @@ void putimage(int left, int top, const void* block, int op);
 
 // Takes the entries of a palette record; see palettetype.
 void setallpalette(const palettetype& palette);
+
+// Test hooks: for the tests and what is built with them (tools, fuzz targets, benchmarks); the
+// program itself never calls them. These are classic calls that the lesson does not make, and
+// they need graphics started as the calls above do.
+namespace test_hook {
+
+// Colour index at (x, y); 0 off the screen.
+int getpixel(int x, int y);
+
+// Width in pixels that outtextxy would advance for the text.
+int textwidth(const char* text);
+
+} // namespace test_hook

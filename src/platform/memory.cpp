@@ -5,21 +5,20 @@
 
 namespace {
 
-std::optional<unsigned>& allocations_allowed() {
-    static std::optional<unsigned> left;
-    return left;
-}
+// How many more allocations may succeed; no limit when empty.
+std::optional<unsigned> allocations_allowed;
 
 } // namespace
 
 void* heap_allocate(size_t byte_count) {
-    if (byte_count > heap_block_limit)
+    if (byte_count > heap_block_limit) {
         return nullptr;
-    std::optional<unsigned>& left = allocations_allowed();
-    if (left) {
-        if (*left == 0)
+    }
+    if (allocations_allowed) {
+        if (*allocations_allowed == 0) {
             return nullptr;
-        --*left;
+        }
+        --*allocations_allowed;
     }
     return std::malloc(byte_count);
 }
@@ -28,6 +27,6 @@ void heap_release(void* block) {
     std::free(block);
 }
 
-void heap_limit_allocations(std::optional<unsigned> allocations_left) {
-    allocations_allowed() = allocations_left;
+void test_hook::heap_limit_allocations(std::optional<unsigned> allocations_left) {
+    allocations_allowed = allocations_left;
 }

@@ -13,6 +13,12 @@ void* heap_allocate(size_t byte_count);
 
 void heap_release(void* block);
 
-// For the tests: let allocations_left more allocations succeed, then refuse every one after;
-// std::nullopt lifts the limit.
+// Test hooks: for the tests and what is built with them (tools, fuzz targets, benchmarks); the
+// program itself never calls them.
+namespace test_hook {
+
+// Lets allocations_left more allocations succeed, then refuses every one after; std::nullopt
+// lifts the limit.
 void heap_limit_allocations(std::optional<unsigned> allocations_left);
+
+} // namespace test_hook

@@ -28,10 +28,13 @@ uint16_t read_word(const uint8_t* at) {
 // row decodes 8 pixels at a time.
 constexpr std::array<uint64_t, 256> make_bit_spread() {
     std::array<uint64_t, 256> table{};
-    for (unsigned byte = 0; byte < 256; ++byte)
-        for (unsigned bit = 0; bit < 8; ++bit)
-            if (byte & (0x80u >> bit))
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        for (unsigned bit = 0; bit < 8; ++bit) {
+            if (byte & (0x80u >> bit)) {
                 table[byte] |= uint64_t{1} << (8 * bit);
+            }
+        }
+    }
     return table;
 }
 constexpr std::array<uint64_t, 256> bit_spread = make_bit_spread();
@@ -113,8 +116,9 @@ uint16_t imagesize(int left, int top, int right, int bottom) {
     const uint32_t width_px = static_cast<uint32_t>(std::abs(right - left)) + 1;
     const uint32_t height_px = static_cast<uint32_t>(std::abs(bottom - top)) + 1;
     const uint64_t pixel_bytes = uint64_t{(width_px - 1) / 8 + 1} * 4 * height_px;
-    if (pixel_bytes >= pixel_bytes_limit)
+    if (pixel_bytes >= pixel_bytes_limit) {
         return 0xFFFF;
+    }
     return static_cast<uint16_t>(pixel_bytes + 6);
 }
 
@@ -124,23 +128,24 @@ void putimage(int left, int top, const void* block, int /*op*/) {
     const int width_px = read_word(bytes) + 1;
     const int height_px = read_word(bytes + 2) + 1;
     // A block wider than the screen cannot lie on it whole, wherever it starts.
-    if (width_px > screen_width_px || int64_t{left} + width_px - 1 >= screen_width_px)
+    if (width_px > screen_width_px || int64_t{left} + width_px - 1 >= screen_width_px) {
         return;
+    }
     const size_t plane_bytes = static_cast<size_t>(width_px + 7) / 8;
     const int64_t first_y = std::max<int64_t>(top, 0);
     const int64_t end_y = std::min<int64_t>(int64_t{top} + height_px, screen_height_px);
     std::array<uint8_t, screen_width_px> decoded{};
-    screen_state& state = screen();
     for (int64_t y = first_y; y < end_y; ++y) {
         const uint8_t* row = bytes + 4 + static_cast<size_t>(y - top) * 4 * plane_bytes;
         if (left >= 0) {
             decode_row(row, plane_bytes, width_px,
-                       &state.pixels[static_cast<size_t>(y * screen_width_px + left)]);
+                       &graphics_screen.pixels[static_cast<size_t>(y * screen_width_px + left)]);
             continue;
         }
         decode_row(row, plane_bytes, width_px, decoded.data());
-        for (int i = -left; i < width_px; ++i)
-            plot(left + i, static_cast<int>(y), decoded[static_cast<size_t>(i)]);
+        for (int i = -left; i < width_px; ++i) {
+            plot_screen_pixel(left + i, static_cast<int>(y), decoded[static_cast<size_t>(i)]);
+        }
     }
-    state.changed = true;
+    graphics_screen.changed = true;
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "display/display.h"
+#include "platform/internal/screen.h"
 #include "platform/internal/signal_endings.h"
 
 namespace {
@@ -19,10 +20,12 @@ const termios* volatile modes_to_restore = nullptr;
 
 // Only async-signal-safe calls: the signal may come in the middle of anything, even malloc.
 void end_on_signal(int signal_number) {
-    if (const termios* modes = modes_to_restore)
+    if (const termios* modes = modes_to_restore) {
         tcsetattr(STDIN_FILENO, TCSANOW, modes);
-    if (waiting_for_window)
+    }
+    if (waiting_for_window) {
         _exit(1);
+    }
     // The handler was reset by SA_RESETHAND; unblocked, the signal ends the program.
     sigset_t just_this{};
     sigemptyset(&just_this);
@@ -42,12 +45,19 @@ void end_program(int status) {
     throw program_end{status};
 }
 
+void end_program_at_close_request() {
+    leave_graphics();
+    end_program(1);
+}
+
 void open_standard_streams() {
     // open takes the lowest free descriptor: the closed stream's own, as those below it are
     // open by then. Without /dev/null the stream stays closed; there is nothing better to do.
-    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream)
-        if (fcntl(stream, F_GETFD) == -1)
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (fcntl(stream, F_GETFD) == -1) {
             open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        }
+    }
 }
 
 void install_signal_endings() {
@@ -55,9 +65,11 @@ void install_signal_endings() {
     ending.sa_handler = end_on_signal;
     ending.sa_flags = SA_RESETHAND;
     sigfillset(&ending.sa_mask);
-    for (int signal_number : ending_signals)
-        if (!is_ignored(signal_number))
+    for (int signal_number : ending_signals) {
+        if (!is_ignored(signal_number)) {
             sigaction(signal_number, &ending, nullptr);
+        }
+    }
     signal(SIGPIPE, SIG_IGN);
 }
 

@@ -11,6 +11,10 @@ struct program_end {
 
 [[noreturn]] void end_program(int status);
 
+// The ending at the user's request to close the window, as the event pump hears of it: graphics
+// are left, then the program ends with status 1.
+[[noreturn]] void end_program_at_close_request();
+
 // Shows the words of an ending's message, written to the standard error or the standard output
 // already, to a learner who may have no terminal (display::show_error). Never throws, so that
 // it also serves an ending for lack of memory.

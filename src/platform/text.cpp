@@ -40,24 +40,31 @@ bool has_glyph(unsigned char code) {
 }
 
 void fill_block(int x, int y, int size, int colour) {
-    for (int dy = 0; dy < size; ++dy)
-        for (int dx = 0; dx < size; ++dx)
-            plot(x + dx, y + dy, colour);
+    for (int dy = 0; dy < size; ++dy) {
+        for (int dx = 0; dx < size; ++dx) {
+            plot_screen_pixel(x + dx, y + dy, colour);
+        }
+    }
 }
 
 void draw_bitmap_text(int x, int y, const char* text, int size, int colour) {
     for (const char* c = text; *c; ++c, x += 8 * size) {
         const auto code = static_cast<unsigned char>(*c);
-        if (!has_glyph(code))
+        if (!has_glyph(code)) {
             continue;
+        }
         // A text running far off the screen draws nothing more.
-        if (x >= screen_width_px || y >= screen_height_px)
+        if (x >= screen_width_px || y >= screen_height_px) {
             return;
+        }
         const uint8_t* rows = font8x8_glyphs[code - bitmap_font_first_code];
-        for (int row = 0; row < 8; ++row)
-            for (int column = 0; column < 8; ++column)
-                if (rows[row] & (0x80 >> column))
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                if (rows[row] & (0x80 >> column)) {
                     fill_block(x + column * size, y + row * size, size, colour);
+                }
+            }
+        }
     }
 }
 
@@ -67,9 +74,10 @@ void draw_line(int x0, int y0, int x1, int y1, int colour) {
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
     for (;;) {
-        plot(x0, y0, colour);
-        if (x0 == x1 && y0 == y1)
+        plot_screen_pixel(x0, y0, colour);
+        if (x0 == x1 && y0 == y1) {
             return;
+        }
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -93,11 +101,12 @@ void draw_stroked_glyph(const stroked_glyph& glyph, int x, int y, double scale, 
             from = nullptr;
             continue;
         }
-        if (from)
+        if (from) {
             draw_line(x + scaled(from->x - glyph.left, scale),
                       y + scaled(from->y - stroked_cap_top, scale),
                       x + scaled(point.x - glyph.left, scale),
                       y + scaled(point.y - stroked_cap_top, scale), colour);
+        }
         from = &point;
     }
 }
@@ -110,11 +119,13 @@ void draw_stroked_text(int x, int y, const char* text, int size, int colour) {
     int advance_units = 0;
     for (const char* c = text; *c; ++c) {
         const stroked_glyph* glyph = stroked_glyph_for(font, static_cast<unsigned char>(*c));
-        if (!glyph)
+        if (!glyph) {
             continue;
+        }
         const int glyph_x = x + scaled(advance_units, scale);
-        if (glyph_x >= screen_width_px)
+        if (glyph_x >= screen_width_px) {
             return;
+        }
         draw_stroked_glyph(*glyph, glyph_x, y, scale, colour);
         advance_units += glyph->right - glyph->left;
     }
@@ -123,9 +134,11 @@ void draw_stroked_text(int x, int y, const char* text, int size, int colour) {
 int stroked_width_units(const char* text) {
     const stroked_font& font = *small_font();
     int units = 0;
-    for (const char* c = text; *c; ++c)
-        if (const stroked_glyph* glyph = stroked_glyph_for(font, static_cast<unsigned char>(*c)))
+    for (const char* c = text; *c; ++c) {
+        if (const stroked_glyph* glyph = stroked_glyph_for(font, static_cast<unsigned char>(*c))) {
             units += glyph->right - glyph->left;
+        }
+    }
     return units;
 }
 
@@ -133,7 +146,7 @@ int stroked_width_units(const char* text) {
 
 void settextstyle(int font, int /*direction*/, int size) {
     require_graphics();
-    graphics_settings& current = settings();
+    graphics_settings& current = current_graphics_settings;
     current.size = std::clamp(size, smallest_size, largest_size);
     current.font = font == SMALL_FONT ? SMALL_FONT : DEFAULT_FONT;
     if (current.font == SMALL_FONT && !small_font()) {
@@ -144,25 +157,28 @@ void settextstyle(int font, int /*direction*/, int size) {
 
 void outtextxy(int x, int y, const char* text) {
     require_graphics();
-    const graphics_settings& current = settings();
-    if (current.font == SMALL_FONT)
+    const graphics_settings& current = current_graphics_settings;
+    if (current.font == SMALL_FONT) {
         draw_stroked_text(x, y, text, current.size, current.colour);
-    else
+    } else {
         draw_bitmap_text(x, y, text, current.size, current.colour);
+    }
 }
 
 int textheight(const char* /*text*/) {
     require_graphics();
-    const graphics_settings& current = settings();
-    if (current.font == SMALL_FONT)
+    const graphics_settings& current = current_graphics_settings;
+    if (current.font == SMALL_FONT) {
         return scaled(stroked_cap_height, stroked_scale(current.size));
+    }
     return 8 * current.size;
 }
 
-int textwidth(const char* text) {
+int test_hook::textwidth(const char* text) {
     require_graphics();
-    const graphics_settings& current = settings();
-    if (current.font == SMALL_FONT)
+    const graphics_settings& current = current_graphics_settings;
+    if (current.font == SMALL_FONT) {
         return scaled(stroked_width_units(text), stroked_scale(current.size));
+    }
     return 8 * current.size * static_cast<int>(std::strlen(text));
 }

@@ -8,8 +8,9 @@
 void pause_ms(uint32_t duration_ms) {
     present_if_changed();
     const uint64_t deadline_ms = display::now_ms() + duration_ms;
-    while (display::now_ms() < deadline_ms)
-        take_next_event(deadline_ms, waiting_for::time);
+    while (display::now_ms() < deadline_ms) {
+        pump_next_event(deadline_ms, waiting_for::time);
+    }
 }
 
 int64_t calendar_time_s() {

@@ -20,7 +20,7 @@ class sdl_window : public testing::Test {
   protected:
     void SetUp() override {
         use_unseen_display();
-        discard_keys();
+        test_hook::discard_queued_codes();
         std::string reason;
         ASSERT_TRUE(display::open(reason)) << reason;
     }
@@ -177,21 +177,21 @@ TEST_F(sdl_window, a_held_key_repeats_only_into_a_waiting_read) {
         push_text(" ");
     };
     push_held_space();
-    take_next_event(display::now_ms(), waiting_for::time);
-    EXPECT_FALSE(key_waiting()) << "during a pause";
+    pump_next_event(display::now_ms(), waiting_for::time);
+    EXPECT_FALSE(code_queued()) << "during a pause";
 
     push_text("a");
     push_held_space();
-    take_next_event(display::wait_forever, waiting_for::key);
-    take_next_event(display::wait_forever, waiting_for::key);
-    ASSERT_TRUE(key_waiting());
-    EXPECT_EQ(take_key().code, 'a');
-    EXPECT_FALSE(key_waiting()) << "behind a key that waits";
+    pump_next_event(display::wait_forever, waiting_for::key);
+    pump_next_event(display::wait_forever, waiting_for::key);
+    ASSERT_TRUE(code_queued());
+    EXPECT_EQ(take_queued_code().code, 'a');
+    EXPECT_FALSE(code_queued()) << "behind a key that waits";
 
     push_held_space();
-    take_next_event(display::wait_forever, waiting_for::key);
-    ASSERT_TRUE(key_waiting()) << "into a waiting read";
-    const queued_code held = take_key();
+    pump_next_event(display::wait_forever, waiting_for::key);
+    ASSERT_TRUE(code_queued()) << "into a waiting read";
+    const queued_code held = take_queued_code();
     EXPECT_EQ(held.code, ' ');
     EXPECT_TRUE(held.repeat);
 }

@@ -20,7 +20,7 @@ namespace {
 bool show_the_map(const char* data_directory) {
     reset_program();
     start_graphics();
-    use_data_directory(data_directory);
+    test_hook::use_data_directory(data_directory);
     return status_of(show_map) == -1;
 }
 

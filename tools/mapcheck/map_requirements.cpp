@@ -48,7 +48,7 @@ void check_palette(std::vector<map_failure>& failures) {
         {14, 62, "yellow of the score"},
         {15, 63, "white of the labels"},
     };
-    const std::array<uint8_t, 16>& palette = screen().palette;
+    const std::array<uint8_t, 16>& palette = graphics_screen.palette;
     for (const expected_entry& entry : entries)
         if (palette[static_cast<size_t>(entry.index)] != entry.value)
             failures.push_back(
@@ -66,7 +66,7 @@ void check_palette(std::vector<map_failure>& failures) {
 void check_reserved_bands(std::vector<map_failure>& failures) {
     for (int y = 0; y < screen_height_px; ++y)
         for (int x = 0; x < screen_width_px; ++x)
-            if (in_reserved_band(x, y) && getpixel(x, y) != border_colour) {
+            if (in_reserved_band(x, y) && test_hook::getpixel(x, y) != border_colour) {
                 failures.push_back({"", x, y, "the lesson's text area is not colour 0"});
                 return;
             }
@@ -74,25 +74,25 @@ void check_reserved_bands(std::vector<map_failure>& failures) {
 
 void check_points_on_land(int continent, std::vector<map_failure>& failures) {
     for (const screen_point seed : fill_seeds[continent])
-        if (getpixel(seed.x, seed.y) != land_colour)
+        if (test_hook::getpixel(seed.x, seed.y) != land_colour)
             failures.push_back(
                 {answer_names[continent], seed.x, seed.y, "seed is not on land of colour 1"});
     for (const screen_point pixel : fill_pixels[continent])
-        if (getpixel(pixel.x, pixel.y) != land_colour)
+        if (test_hook::getpixel(pixel.x, pixel.y) != land_colour)
             failures.push_back({answer_names[continent], pixel.x, pixel.y,
                                 "single pixel is not land of colour 1"});
 }
 
 // Highlights the continent and restores it. Returns the pixels the highlight turned to 11.
 std::vector<size_t> highlight_and_restore(int continent, std::vector<map_failure>& failures) {
-    const pixel_grid before = screen().pixels;
+    const pixel_grid before = graphics_screen.pixels;
     highlight_on(continent);
     std::vector<size_t> lit;
     bool reported_spill = false;
     for (int y = 0; y < screen_height_px; ++y)
         for (int x = 0; x < screen_width_px; ++x) {
             const size_t i = index_of(x, y);
-            if (screen().pixels[i] == before[i])
+            if (graphics_screen.pixels[i] == before[i])
                 continue;
             lit.push_back(i);
             if (reported_spill)
@@ -109,10 +109,10 @@ std::vector<size_t> highlight_and_restore(int continent, std::vector<map_failure
     highlight_off(continent);
     for (int y = 0; y < screen_height_px; ++y)
         for (int x = 0; x < screen_width_px; ++x)
-            if (screen().pixels[index_of(x, y)] != before[index_of(x, y)]) {
+            if (graphics_screen.pixels[index_of(x, y)] != before[index_of(x, y)]) {
                 failures.push_back({answer_names[continent], x, y,
                                     "restoring the highlight does not give the map back"});
-                screen().pixels = before;
+                graphics_screen.pixels = before;
                 return lit;
             }
     return lit;
@@ -121,7 +121,7 @@ std::vector<size_t> highlight_and_restore(int continent, std::vector<map_failure
 // Every colour-1 pixel lights with exactly one continent.
 void check_ownership(const std::array<std::vector<size_t>, continent_count>& lit,
                      std::vector<map_failure>& failures) {
-    std::vector<int> owner(screen().pixels.size(), -1);
+    std::vector<int> owner(graphics_screen.pixels.size(), -1);
     for (int continent = 0; continent < continent_count; ++continent)
         for (const size_t i : lit[static_cast<size_t>(continent)]) {
             const int x = static_cast<int>(i) % screen_width_px;
@@ -135,7 +135,7 @@ void check_ownership(const std::array<std::vector<size_t>, continent_count>& lit
             owner[i] = continent;
         }
     for (size_t i = 0; i < owner.size(); ++i)
-        if (screen().pixels[i] == land_colour && owner[i] < 0) {
+        if (graphics_screen.pixels[i] == land_colour && owner[i] < 0) {
             failures.push_back({"", static_cast<int>(i) % screen_width_px,
                                 static_cast<int>(i) / screen_width_px,
                                 "land that no continent's highlight lights"});

@@ -26,13 +26,11 @@ struct backend_state {
     std::vector<std::string> errors_shown;
 };
 
-backend_state& state() {
-    static backend_state current;
-    return current;
-}
+// What the backend has shown, heard and been told since its last reset.
+backend_state headless_backend;
 
 void append(display::event event) {
-    state().script.push_back(event);
+    headless_backend.script.push_back(event);
 }
 
 } // namespace
@@ -40,7 +38,7 @@ void append(display::event event) {
 namespace display {
 
 bool open(std::string& reason) {
-    if (state().fail_open) {
+    if (headless_backend.fail_open) {
         reason = "no display available";
         return false;
     }
@@ -50,7 +48,7 @@ bool open(std::string& reason) {
 // An allocation that fails here loses the words, as a box that cannot be shown would.
 void show_error(const char* words) noexcept {
     try {
-        state().errors_shown.emplace_back(words);
+        headless_backend.errors_shown.emplace_back(words);
     } catch (const std::bad_alloc&) {
     }
 }
@@ -62,42 +60,45 @@ void choose_window_mode(window_mode /*mode*/) {}
 void choose_scaling(scaling /*rule*/) {}
 
 void present(const uint8_t* indices, const std::array<rgb, 16>& colours) {
-    backend_state& s = state();
-    std::copy_n(indices, s.shown_indices.size(), s.shown_indices.begin());
-    s.shown_colours = colours;
-    ++s.frames;
+    std::copy_n(indices, headless_backend.shown_indices.size(),
+                headless_backend.shown_indices.begin());
+    headless_backend.shown_colours = colours;
+    ++headless_backend.frames;
 }
 
 // Scripted keys are typed ahead: they wait for the next key read, so a pause only moves the
 // clock. A scripted close comes at the next wait of any kind, as a click on the close button
 // would.
 event wait_event(uint64_t deadline_ms, waiting_for waiting) {
-    backend_state& s = state();
-    s.waits.push_back(waiting);
-    const bool close_next = !s.script.empty() && s.script.front().type == event::kind::close;
+    headless_backend.waits.push_back(waiting);
+    const bool close_next = !headless_backend.script.empty() &&
+                            headless_backend.script.front().type == event::kind::close;
     if (deadline_ms != wait_forever && !close_next) {
-        const auto duration_ms = static_cast<uint32_t>(deadline_ms - s.now_ms);
-        if (s.pause_observer)
-            s.pause_observer(duration_ms);
-        s.pauses.push_back(duration_ms);
-        s.now_ms = deadline_ms;
+        const auto duration_ms = static_cast<uint32_t>(deadline_ms - headless_backend.now_ms);
+        if (headless_backend.pause_observer) {
+            headless_backend.pause_observer(duration_ms);
+        }
+        headless_backend.pauses.push_back(duration_ms);
+        headless_backend.now_ms = deadline_ms;
         return {};
     }
-    if (deadline_ms == wait_forever && s.key_wait_observer)
-        s.key_wait_observer();
-    if (s.script.empty())
+    if (deadline_ms == wait_forever && headless_backend.key_wait_observer) {
+        headless_backend.key_wait_observer();
+    }
+    if (headless_backend.script.empty()) {
         throw headless::script_exhausted{};
-    const event next = s.script.front();
-    s.script.pop_front();
+    }
+    const event next = headless_backend.script.front();
+    headless_backend.script.pop_front();
     return next;
 }
 
 uint64_t now_ms() {
-    return state().now_ms;
+    return headless_backend.now_ms;
 }
 
 int64_t calendar_time_s() {
-    return state().calendar_s;
+    return headless_backend.calendar_s;
 }
 
 } // namespace display
@@ -105,8 +106,8 @@ int64_t calendar_time_s() {
 namespace headless {
 
 void reset(int64_t calendar_s) {
-    state() = backend_state{};
-    state().calendar_s = calendar_s;
+    headless_backend = backend_state{};
+    headless_backend.calendar_s = calendar_s;
 }
 
 void type(std::string_view text) {
@@ -147,52 +148,53 @@ void close_window() {
 }
 
 void hold(unsigned repeats) {
-    if (state().script.empty())
+    if (headless_backend.script.empty()) {
         return;
-    display::event repeat = state().script.back();
+    }
+    display::event repeat = headless_backend.script.back();
     repeat.repeat = true;
-    for (unsigned i = 0; i < repeats; ++i)
+    for (unsigned i = 0; i < repeats; ++i) {
         append(repeat);
+    }
 }
 
 size_t pending_events() {
-    return state().script.size();
+    return headless_backend.script.size();
 }
 
 const std::vector<std::string>& errors_shown() {
-    return state().errors_shown;
+    return headless_backend.errors_shown;
 }
 
 void fail_display_open(bool fail) {
-    state().fail_open = fail;
+    headless_backend.fail_open = fail;
 }
 
 void on_key_wait(std::function<void()> observer) {
-    state().key_wait_observer = std::move(observer);
+    headless_backend.key_wait_observer = std::move(observer);
 }
 
 void on_pause(std::function<void(uint32_t)> observer) {
-    state().pause_observer = std::move(observer);
+    headless_backend.pause_observer = std::move(observer);
 }
 
 const std::vector<uint32_t>& pauses() {
-    return state().pauses;
+    return headless_backend.pauses;
 }
 
 const std::vector<display::waiting_for>& waits() {
-    return state().waits;
+    return headless_backend.waits;
 }
 
 unsigned frames_presented() {
-    return state().frames;
+    return headless_backend.frames;
 }
 
 rgb_image presented_image() {
-    const backend_state& s = state();
     rgb_image image{display::frame_width_px, display::frame_height_px, {}};
-    image.rgb.reserve(s.shown_indices.size() * 3);
-    for (const uint8_t index : s.shown_indices) {
-        const display::rgb colour = s.shown_colours[index & 15];
+    image.rgb.reserve(headless_backend.shown_indices.size() * 3);
+    for (const uint8_t index : headless_backend.shown_indices) {
+        const display::rgb colour = headless_backend.shown_colours[index & 15];
         image.rgb.insert(image.rgb.end(), {colour.r, colour.g, colour.b});
     }
     return image;

@@ -12,16 +12,15 @@
 
 namespace {
 
-std::string& data_directory_override() {
-    static std::string directory;
-    return directory;
-}
+// The directory the tests chose instead of the program's data directory; "" for none.
+std::string data_directory_override;
 
 std::filesystem::path executable_directory() {
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
+    if (length <= 0) {
         return {};
+    }
     path[length] = '\0';
     return std::filesystem::path(path).parent_path();
 }
@@ -31,8 +30,9 @@ std::filesystem::path executable_directory() {
 // and last the directory of Debian's hershey-fonts-data, which the package takes the stroked
 // font from (docs/data-files.md).
 std::vector<std::filesystem::path> data_directories() {
-    if (!data_directory_override().empty())
-        return {data_directory_override()};
+    if (!data_directory_override.empty()) {
+        return {data_directory_override};
+    }
     const std::filesystem::path here = executable_directory();
     return {here / "data", (here / INSTALLED_DATA_FROM_PROGRAM).lexically_normal(),
             "/usr/share/hershey-fonts"};
@@ -41,8 +41,9 @@ std::vector<std::filesystem::path> data_directories() {
 // The places a name is looked for, in order.
 std::vector<std::filesystem::path> candidate_paths(const char* name) {
     std::vector<std::filesystem::path> paths = {name};
-    for (const std::filesystem::path& directory : data_directories())
+    for (const std::filesystem::path& directory : data_directories()) {
         paths.push_back(directory / name);
+    }
     return paths;
 }
 
@@ -50,16 +51,18 @@ std::vector<std::filesystem::path> candidate_paths(const char* name) {
 // after could meanwhile have become a FIFO, whose opening waits for a writer forever.
 std::FILE* open_regular_file(const std::filesystem::path& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
+    if (descriptor < 0) {
         return nullptr;
+    }
     struct stat opened {};
     if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         close(descriptor);
         return nullptr;
     }
     std::FILE* file = fdopen(descriptor, "rb");
-    if (!file)
+    if (!file) {
         close(descriptor);
+    }
     return file;
 }
 
@@ -68,14 +71,15 @@ std::FILE* open_regular_file(const std::filesystem::path& path) {
 std::FILE* open_data_file(const char* name, std::string* found_path) {
     for (const std::filesystem::path& path : candidate_paths(name)) {
         if (std::FILE* file = open_regular_file(path)) {
-            if (found_path)
+            if (found_path) {
                 *found_path = path;
+            }
             return file;
         }
     }
     return nullptr;
 }
 
-void use_data_directory(const std::string& directory) {
-    data_directory_override() = directory;
+void test_hook::use_data_directory(const std::string& directory) {
+    data_directory_override = directory;
 }

@@ -21,9 +21,11 @@ extern const uint8_t font8x16_glyphs[echo_font_glyph_count][16];
 
 // The 16 rows of a code's echo glyph, or nullptr when it has none.
 inline const uint8_t* echo_glyph(uint8_t code) {
-    if (code >= bitmap_font_first_code && code <= bitmap_font_last_code)
+    if (code >= bitmap_font_first_code && code <= bitmap_font_last_code) {
         return font8x16_glyphs[code - bitmap_font_first_code];
-    if (code >= echo_font_upper_first_code)
+    }
+    if (code >= echo_font_upper_first_code) {
         return font8x16_glyphs[bitmap_font_glyph_count + code - echo_font_upper_first_code];
+    }
     return nullptr;
 }

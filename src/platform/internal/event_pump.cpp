@@ -4,32 +4,31 @@
 #include <array>
 
 #include "display/display.h"
-#include "platform/graphics.h"
 #include "platform/internal/pc_key_codes.h"
 #include "platform/internal/signal_endings.h"
 #include "platform/process.h"
 
 namespace {
 
-struct ring {
-    std::array<queued_code, key_queue_capacity> codes{};
+// The codes typed ahead and not yet read, oldest first, in a ring.
+struct code_queue {
+    std::array<queued_code, queued_code_capacity> codes{};
     size_t first = 0;
     size_t count = 0;
 };
 
-ring& queue() {
-    static ring keys;
-    return keys;
-}
+code_queue queued_codes;
 
 // A key of two codes goes in whole or not at all, so no read ever sees half of one.
-void push(const key_codes& key, bool repeat) {
-    ring& keys = queue();
-    if (keys.count + static_cast<size_t>(key.count) > keys.codes.size())
+void queue_codes(const key_codes& key, bool repeat) {
+    if (queued_codes.count + static_cast<size_t>(key.count) > queued_codes.codes.size()) {
         return;
+    }
     for (int i = 0; i < key.count; ++i) {
-        keys.codes[(keys.first + keys.count) % keys.codes.size()] = {key.codes[i], repeat};
-        ++keys.count;
+        const size_t free_slot =
+            (queued_codes.first + queued_codes.count) % queued_codes.codes.size();
+        queued_codes.codes[free_slot] = {key.codes[i], repeat};
+        ++queued_codes.count;
     }
 }
 
@@ -41,29 +40,28 @@ display::event wait_for_window(uint64_t deadline_ms, waiting_for waiting) {
 
 } // namespace
 
-void take_next_event(uint64_t deadline_ms, waiting_for waiting) {
+void pump_next_event(uint64_t deadline_ms, waiting_for waiting) {
     const display::event event = wait_for_window(deadline_ms, waiting);
     if (event.type == display::event::kind::close) {
-        closegraph();
-        end_program(1);
+        end_program_at_close_request();
     }
-    if (event.repeat && (waiting == waiting_for::time || key_waiting()))
+    if (event.repeat && (waiting == waiting_for::time || code_queued())) {
         return;
-    push(codes_for_event(event), event.repeat);
+    }
+    queue_codes(codes_for_event(event), event.repeat);
 }
 
-bool key_waiting() {
-    return queue().count > 0;
+bool code_queued() {
+    return queued_codes.count > 0;
 }
 
-queued_code take_key() {
-    ring& keys = queue();
-    const queued_code code = keys.codes[keys.first];
-    keys.first = (keys.first + 1) % keys.codes.size();
-    --keys.count;
+queued_code take_queued_code() {
+    const queued_code code = queued_codes.codes[queued_codes.first];
+    queued_codes.first = (queued_codes.first + 1) % queued_codes.codes.size();
+    --queued_codes.count;
     return code;
 }
 
-void discard_keys() {
-    queue() = {};
+void test_hook::discard_queued_codes() {
+    queued_codes = {};
 }

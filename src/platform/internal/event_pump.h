@@ -1,23 +1,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The keys typed ahead, between the display's events and the console's reads.
+// The event pump: every wait of the program takes the display's events in here. It queues the
+// key codes they give for the console's reads, and hands a close request to the program's
+// ending (process.h).
 
 #include <cstddef>
 #include <cstdint>
 
 #include "display/display.h"
 
-// Codes beyond this many typed ahead are refused.
-inline constexpr size_t key_queue_capacity = 1024;
+// Codes beyond this many queued are refused.
+inline constexpr size_t queued_code_capacity = 1024;
 
 // What the program waits for when it takes in an event, as the display hears of it.
 using waiting_for = display::waiting_for;
 
-// Waits for the display's next event, or until deadline_ms, and takes it in: its key codes go
-// to the queue (a full queue refuses further codes), a close request leaves graphics and ends
-// the program with status 1. A held key's repeat is taken only by a wait for a key or a line
+// Waits for the display's next event, or until deadline_ms, and takes it in: its key codes are
+// queued (a full queue refuses further codes), and a close request ends the program through
+// end_program_at_close_request. A held key's repeat is taken only by a wait for a key or a line
 // with nothing queued, so repeats never pile up ahead of the lesson and pass by during a pause.
-void take_next_event(uint64_t deadline_ms, waiting_for waiting);
+void pump_next_event(uint64_t deadline_ms, waiting_for waiting);
 
 // A queued code, and whether a held key's repeat typed it.
 struct queued_code {
@@ -25,10 +27,16 @@ struct queued_code {
     bool repeat = false;
 };
 
-bool key_waiting();
+bool code_queued();
 
-// The oldest queued code; only when key_waiting().
-queued_code take_key();
+// The oldest queued code; only when code_queued().
+queued_code take_queued_code();
+
+// Test hooks: for the tests and what is built with them (tools, fuzz targets, benchmarks); the
+// program itself never calls them.
+namespace test_hook {
 
 // Empties the queue, for a fresh headless run.
-void discard_keys();
+void discard_queued_codes();
+
+} // namespace test_hook

@@ -10,8 +10,8 @@ struct graphics_settings {
     int size = 1;
 };
 
-graphics_settings& settings();
+extern graphics_settings current_graphics_settings;
 
 // Ends the program with the graphics error when graphics are not on; every call but
-// initgraph and closegraph starts with it.
+// initgraph, closegraph and imagesize starts with it.
 void require_graphics();

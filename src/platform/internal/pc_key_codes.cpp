@@ -53,10 +53,12 @@ bool is_function_key(display::key key) {
 key_codes codes_for_function_key(display::key key, display::modifiers held) {
     const function_key_codes& codes =
         function_keys[static_cast<int>(key) - static_cast<int>(display::key::f1)];
-    if (held.alt)
+    if (held.alt) {
         return extended(codes.alt);
-    if (held.ctrl)
+    }
+    if (held.ctrl) {
         return extended(codes.ctrl);
+    }
     return extended(held.shift ? codes.shift : codes.plain);
 }
 
@@ -73,30 +75,37 @@ key_codes codes_for_named_key(display::key key, display::modifiers held) {
     default:
         break;
     }
-    if (is_function_key(key))
+    if (is_function_key(key)) {
         return codes_for_function_key(key, held);
-    for (const scan_code& entry : scan_codes)
-        if (entry.key == key)
+    }
+    for (const scan_code& entry : scan_codes) {
+        if (entry.key == key) {
             return extended(entry.code);
+        }
+    }
     return {};
 }
 
 key_codes codes_for_letter_key(char32_t letter, display::modifiers held) {
-    if (letter < 'a' || letter > 'z')
+    if (letter < 'a' || letter > 'z') {
         return {};
+    }
     const auto index = static_cast<size_t>(letter - 'a');
-    if (held.alt)
+    if (held.alt) {
         return extended(letter_scan_codes[index]);
-    if (held.ctrl)
+    }
+    if (held.ctrl) {
         return one_code(static_cast<uint8_t>(index + 1));
+    }
     return one_code(static_cast<uint8_t>(letter));
 }
 
 // Latin-1 has a code for each of its printable characters; every other character, the
 // C1 controls among them, is one '?', so that it still counts as a key and shows.
 uint8_t code_for_character(char32_t code_point) {
-    if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF))
+    if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) {
         return static_cast<uint8_t>(code_point);
+    }
     return unshowable_character;
 }
 

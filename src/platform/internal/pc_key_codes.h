@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The codes of a PC keyboard that each of the display's events gives, for the key queue
-// (docs/keys.md).
+// The codes of a PC keyboard that each of the display's events gives, for the event pump to
+// queue (docs/keys.md).
 
 #include <cstdint>
 

@@ -3,9 +3,11 @@
 
 #include "display/display.h"
 
-screen_state& screen() {
-    static screen_state state;
-    return state;
+screen_state graphics_screen;
+
+void leave_graphics() {
+    graphics_screen.graphics_on = false;
+    graphics_screen.start_error.clear();
 }
 
 namespace {
@@ -23,12 +25,13 @@ display::rgb rgb_of_palette_value(uint8_t value) {
 }
 
 void present_if_changed() {
-    screen_state& state = screen();
-    if (!state.graphics_on || !state.changed)
+    if (!graphics_screen.graphics_on || !graphics_screen.changed) {
         return;
+    }
     std::array<display::rgb, 16> colours{};
-    for (size_t i = 0; i < colours.size(); ++i)
-        colours[i] = rgb_of_palette_value(state.palette[i]);
-    display::present(state.pixels.data(), colours);
-    state.changed = false;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = rgb_of_palette_value(graphics_screen.palette[i]);
+    }
+    display::present(graphics_screen.pixels.data(), colours);
+    graphics_screen.changed = false;
 }

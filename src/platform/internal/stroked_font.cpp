@@ -13,35 +13,42 @@ constexpr size_t font_file_limit_bytes = 1 << 20;
 // Reads the glyph that starts at pos; lines may break anywhere inside its pairs.
 std::optional<stroked_glyph> parse_glyph(std::string_view text, size_t& pos) {
     auto next_char = [&]() -> std::optional<char> {
-        while (pos < text.size() && (text[pos] == '\n' || text[pos] == '\r'))
+        while (pos < text.size() && (text[pos] == '\n' || text[pos] == '\r')) {
             ++pos;
-        if (pos >= text.size())
+        }
+        if (pos >= text.size()) {
             return std::nullopt;
+        }
         return text[pos++];
     };
     std::string header;
     for (int i = 0; i < 8; ++i) {
         const auto c = next_char();
-        if (!c)
+        if (!c) {
             return std::nullopt;
+        }
         header += *c;
     }
     int pair_count = 0;
     for (const char digit : header.substr(5, 3)) {
-        if (digit == ' ')
+        if (digit == ' ') {
             continue;
-        if (digit < '0' || digit > '9')
+        }
+        if (digit < '0' || digit > '9') {
             return std::nullopt;
+        }
         pair_count = pair_count * 10 + (digit - '0');
     }
-    if (pair_count < 1)
+    if (pair_count < 1) {
         return std::nullopt;
+    }
     stroked_glyph glyph;
     for (int i = 0; i < pair_count; ++i) {
         const auto x = next_char();
         const auto y = next_char();
-        if (!x || !y || *x < ' ' || *x > '~' || *y < ' ' || *y > '~')
+        if (!x || !y || *x < ' ' || *x > '~' || *y < ' ' || *y > '~') {
             return std::nullopt;
+        }
         const auto dx = static_cast<int8_t>(*x - 'R');
         const auto dy = static_cast<int8_t>(*y - 'R');
         if (i == 0) {
@@ -58,10 +65,11 @@ std::optional<stroked_glyph> parse_glyph(std::string_view text, size_t& pos) {
 
 std::optional<stroked_font> load_small_font() {
     std::FILE* file = open_data_file("futural.jhf");
-    if (!file)
+    if (!file) {
         return std::nullopt;
-    // The buffer is the file's own size: the font is a few kilobytes, and a buffer at the
-    // limit would be paid for in memory at every graphics start.
+    }
+    // The buffer is the file's own size: the font file is small, and a buffer at the limit
+    // would be paid for in memory at every graphics start.
     const int64_t length_bytes = file_length(file);
     const size_t buffer_bytes =
         length_bytes < 0 ? font_file_limit_bytes
@@ -79,8 +87,9 @@ std::optional<stroked_font> parse_jhf(std::string_view text) {
     size_t pos = 0;
     for (stroked_glyph& glyph : font.glyphs) {
         auto parsed = parse_glyph(text, pos);
-        if (!parsed)
+        if (!parsed) {
             return std::nullopt;
+        }
         glyph = std::move(*parsed);
     }
     return font;
@@ -93,22 +102,18 @@ struct small_font_cache {
     std::optional<stroked_font> font;
 };
 
-small_font_cache& cache() {
-    static small_font_cache loaded;
-    return loaded;
-}
+small_font_cache small_font_loaded;
 
 } // namespace
 
 const stroked_font* small_font() {
-    small_font_cache& c = cache();
-    if (!c.tried) {
-        c.font = load_small_font();
-        c.tried = true;
+    if (!small_font_loaded.tried) {
+        small_font_loaded.font = load_small_font();
+        small_font_loaded.tried = true;
     }
-    return c.font ? &*c.font : nullptr;
+    return small_font_loaded.font ? &*small_font_loaded.font : nullptr;
 }
 
 void forget_small_font() {
-    cache() = {};
+    small_font_loaded = {};
 }

@@ -17,15 +17,17 @@ namespace {
 std::span<const unsigned char> page_file_bytes(const char* name) {
     int size_bytes = 0;
     const unsigned char* bytes = page_file(name, &size_bytes);
-    if (!bytes)
+    if (!bytes) {
         return {};
+    }
     return {bytes, static_cast<size_t>(size_bytes)};
 }
 
 std::span<const unsigned char> embedded_file_bytes(const char* name) {
     for (size_t i = 0; i < embedded_file_count; ++i) {
-        if (std::strcmp(embedded_files[i].name, name) == 0)
+        if (std::strcmp(embedded_files[i].name, name) == 0) {
             return {embedded_files[i].bytes, embedded_files[i].size_bytes};
+        }
     }
     return {};
 }
@@ -35,16 +37,19 @@ std::span<const unsigned char> embedded_file_bytes(const char* name) {
 // An empty file counts as none: memory streams cannot be empty.
 std::FILE* open_data_file(const char* name, std::string* found_path) {
     std::span<const unsigned char> bytes = page_file_bytes(name);
-    if (bytes.empty())
+    if (bytes.empty()) {
         bytes = embedded_file_bytes(name);
-    if (bytes.empty())
+    }
+    if (bytes.empty()) {
         return nullptr;
+    }
     // Opened for reading, the stream never writes through the pointer it is given.
     std::FILE* file = fmemopen(const_cast<unsigned char*>(bytes.data()), bytes.size(), "rb");
-    if (file && found_path)
+    if (file && found_path) {
         *found_path = name;
+    }
     return file;
 }
 
 // A page has no data directory to choose.
-void use_data_directory(const std::string& /*directory*/) {}
+void test_hook::use_data_directory(const std::string& /*directory*/) {}
