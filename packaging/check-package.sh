@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package with Debian's hardening flags, checks it as a distribution would
 # (lintian, hardening-check, appstreamcli validate and compose), installs it with apt-get as on
-# a classroom machine, and checks the installed program: its files' places, its dependencies,
-# its desktop entry, its command-line options, and that it starts from an empty directory under
-# a virtual display, where Esc at the title screen ends it with status 1. At the end the machine
-# has the continents package it had before, or none. packaging/README.md lists what is checked
-# and why.
+# one classroom machine, then from the apt repository that the build writes beside it, as on a
+# room of them, and checks the installed program: its files' places, its dependencies, its
+# desktop entry, its command-line options, and that it starts from an empty directory under a
+# virtual display, where Esc at the title screen ends it with status 1. At the end the machine
+# has the continents package it had before, or none, and apt knows no source it did not know.
+# packaging/README.md lists what is checked and why.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,18 +32,34 @@ apt=(apt-get -q -o DPkg::Lock::Timeout=900)
 installed_before=""
 installed_ours=""
 xvfb_pid=""
+# The apt repository is served on this machine alone, and apt knows its source only while the
+# check installs from it. An apt-get update of every source would go out to the network, so the
+# lists that this source brought are deleted instead; apt makes its cache afresh from the rest.
+source_entry=/etc/apt/sources.list.d/continents-check.list
+source_lists=""
+server_pid=""
+forget_repository() {
+  [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || true
+  if [ -n "$source_lists" ]; then
+    $sudo rm -f "$source_entry" "$apt_lists_dir$source_lists"* "${apt_lists_dir}partial/$source_lists"*
+  fi
+  server_pid=""
+  source_lists=""
+}
 put_back() {
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  forget_repository
   if [ -n "$installed_ours" ]; then
     if [ -n "$installed_before" ]; then
       echo "check-package: putting back the continents $installed_before that was installed before"
-      DEBIAN_FRONTEND=noninteractive $sudo "${apt[@]}" install -y --reinstall --allow-downgrades \
+      $sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y --reinstall --allow-downgrades \
         "$work"/before/continents_*.deb >/dev/null
     else
       $sudo "${apt[@]}" remove -y continents >/dev/null
     fi
   fi
-  rm -rf "$work"
+  # apt's download directory in it is root's and _apt's.
+  $sudo rm -rf "$work"
 }
 trap put_back EXIT
 
@@ -78,6 +95,8 @@ if ! cmp "$deb" "$second_deb"; then
   cp "$second_deb" "$build/second-build.deb"
   fail "two builds of the same tree made different packages; diffoscope $deb $build/second-build.deb shows how"
 fi
+diff -r "$build/repository" "$work/second-build/repository" ||
+  fail "two builds of the same tree made different apt repositories"
 ar t "$deb" | grep -qx data.tar.xz || fail "the package's files are not xz-compressed: $(ar t "$deb")"
 
 step "the release's version and date, the same everywhere"
@@ -112,7 +131,7 @@ for part in "<id>$app_id</id>" "<name>Continents</name>" "<summary>" "<descripti
 done
 ! grep -Eq '^ *(E|W):' "$work/compose.txt" || fail "appstreamcli compose reported errors or warnings"
 
-step "install"
+step "install from the package file, as on one machine"
 if dpkg-query -W -f='${Status}' continents 2>/dev/null | grep -q "install ok installed"; then
   installed_before=$(dpkg-query -W -f='${Version}' continents)
   mkdir "$work/before"
@@ -121,7 +140,38 @@ if dpkg-query -W -f='${Status}' continents 2>/dev/null | grep -q "install ok ins
   echo "continents $installed_before is installed; a copy is kept, to be put back at the end"
 fi
 installed_ours=yes
-DEBIAN_FRONTEND=noninteractive $sudo "${apt[@]}" install -y --reinstall --allow-downgrades "./$deb"
+$sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y --reinstall --allow-downgrades "./$deb"
+
+step "install from the apt repository, as on a room of machines"
+# The build's repository/ folder, served by a web server as a school's would serve it, here on
+# 127.0.0.1 and a port that the server picks itself. apt reads only this source, so that nothing
+# leaves the machine; the package's dependencies are installed already, by the step before. It
+# downloads into a directory of the check's own, where no copy from before can stand in for the
+# download and from which none stays behind.
+. scripts/wait-until.sh
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$build/repository" \
+  >"$work/server.out" 2>"$work/server.log" &
+server_pid=$!
+wait_until "the repository's web server" grep -q '^Serving HTTP on 127.0.0.1 port ' "$work/server.out" ||
+  fail "the repository's web server did not start: $(cat "$work/server.log")"
+port=$(sed -n 's/^Serving HTTP on 127\.0\.0\.1 port \([0-9]*\) .*/\1/p' "$work/server.out")
+# The lists' directory, ending in a slash.
+eval "$(apt-config shell apt_lists_dir Dir::State::lists/d)"
+source_lists="127.0.0.1:${port}_"
+echo "deb [trusted=yes] http://127.0.0.1:$port/ ./" | $sudo tee "$source_entry"
+only_this_source=(-o "Dir::Etc::SourceList=$source_entry" -o Dir::Etc::SourceParts=- -o APT::Get::List-Cleanup=0)
+# apt downloads as its own user, _apt, which must reach the directory.
+chmod 755 "$work"
+mkdir "$work/archives"
+$sudo "${apt[@]}" "${only_this_source[@]}" update
+$sudo "${apt[@]}" remove -y continents >/dev/null
+$sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" "${only_this_source[@]}" \
+  -o "Dir::Cache::Archives=$work/archives" install -y continents
+grep -qF "\"GET /./$(basename "$deb") HTTP/1.1\" 200" "$work/server.log" ||
+  fail "apt-get did not fetch the package from the repository: $(cat "$work/server.log")"
+forget_repository
+policy=$(apt-cache policy)
+! grep -qF "127.0.0.1:$port" <<<"$policy" || fail "apt still knows the repository's source: $policy"
 
 step "the installed files"
 # Exactly these, no more.

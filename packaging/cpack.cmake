@@ -28,4 +28,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS hershey-fonts-data)
 # Where X gives the window no plain surface (a 30-bit desktop), SDL draws it through OpenGL,
 # which it loads only then: recommended, so that such a desktop still shows the picture.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1, libgl1-mesa-dri")
+# Beside the package, an apt repository of it, for a room of machines.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repository.cmake)
 include(CPack)
