@@ -106,8 +106,7 @@ void blend_rows(const pixel* a, const pixel* b, uint32_t a_weight, size_t count,
 
 // Each picture row is converted once, into the one of two rows kept aside that was used less
 // recently; a surface row is a copy of one of them or a blend of two neighbours. A picture row
-// the same as the one before it (the sea, the title's bands: half the lesson map's rows) is
-// not converted again.
+// the same as the one before it, as in the sea and the title's bands, is not converted again.
 template <typename pixel>
 void draw_rows(SDL_Surface* surface, const uint8_t* indices, const mapped_colours& mapped,
                letterbox box, const std::vector<sample>& columns) {
