@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Measures the web page in Debian's headless Chromium, each figure beside its floor measured
-in the same run (docs/performance.md):
+in the same run (docs/performance.md). Goals are only the learner's: the first frame within
+1.3x the bare page's, the key to frame within one frame at 60 Hz with the CPU slowed 6 times,
+and no more CPU while waiting than about:blank's; the rest are figures to compare runs by.
 
 - the bytes a browser is sent, gzipped at level 9: continents.js, .wasm and .data;
 - navigation to the first frame of the title, against a bare page in the same template that
@@ -162,22 +164,24 @@ def beside_bare(what, measure, lesson, bare, runs, goal_ratio):
     print(f"  bare runs   {' '.join(f'{ms:.1f}' for ms in bare_starts)}")
 
 
-def key_row(what, measure, lesson, bare, runs):
+def key_row(what, measure, lesson, bare, runs, goal):
     """Key to frame in the lesson and in the bare page, one of each in turn."""
     lessons, bares = [], []
     for _ in range(runs):
         lessons.append(measure(lesson))
         bares.append(measure(bare))
-    key_rows(what, lessons, bares)
+    key_rows(what, lessons, bares, goal)
 
 
-def key_rows(what, lessons, bares):
-    """lessons and bares: (from the key, from its dispatch) of each tab."""
+def key_rows(what, lessons, bares, goal):
+    """lessons and bares: (from the key, from its dispatch) of each tab; goal: whether one
+    frame at 60 Hz is this row's goal."""
     keys, dispatched = zip(*lessons)
     bare_keys = [key for key, _ in bares]
     key, bare_key = statistics.median(keys), statistics.median(bare_keys)
-    print(f"{what:34} {key:8.2f} ms   bare page {bare_key:.2f} ms; one frame at 60 Hz "
-          f"{FRAME_AT_60_HZ_MS:.2f} ms: {'yes' if key <= FRAME_AT_60_HZ_MS else 'no'}")
+    met = (f"; one frame at 60 Hz {FRAME_AT_60_HZ_MS:.2f} ms: "
+           f"{'yes' if key <= FRAME_AT_60_HZ_MS else 'no'}") if goal else ""
+    print(f"{what:34} {key:8.2f} ms   bare page {bare_key:.2f} ms{met}")
     print(f"  runs        {' '.join(f'{ms:.2f}' for ms in keys)}")
     print(f"  from its dispatch {statistics.median(dispatched):.2f} ms, runs "
           f"{' '.join(f'{ms:.2f}' for ms in dispatched)}")
@@ -189,10 +193,8 @@ def size_rows(web_dir):
     plain = sum(os.path.getsize(os.path.join(web_dir, name)) for name in PAGE_FILES)
     packed = sum(gzipped_bytes(os.path.join(web_dir, name)) for name in PAGE_FILES)
     print(f"the page: {' + '.join(PAGE_FILES)}")
-    print(f"{'  gzipped at level 9':34} {packed / 1000:6.1f} KB   goal at most 64 KB: "
-          f"{'yes' if packed <= 64_000 else 'no'}")
-    print(f"{'  as they are':34} {plain / 1000:6.1f} KB   goal at most 160 KB: "
-          f"{'yes' if plain <= 160_000 else 'no'}")
+    print(f"{'  gzipped at level 9':34} {packed / 1000:6.1f} KB")
+    print(f"{'  as they are':34} {plain / 1000:6.1f} KB")
     installing = sorted(set(os.listdir(web_dir)) - set(PAGE_FILES) - {"continents.html"})
     extra = sum(os.path.getsize(os.path.join(web_dir, name)) for name in installing)
     print(f"{'  installing adds, as they are':34} {extra / 1000:6.1f} KB ({', '.join(installing)})")
@@ -218,7 +220,8 @@ def condition_rows(browser, build_dir, site, runs):
                     lambda url: first_frame_ms(browser, url, cpu_rate=rate), lesson, bare, runs,
                     1.3)
         key_row(f"CPU {rate}x slower: key to frame",
-                lambda url: key_to_frame_ms(browser, url, cpu_rate=rate), lesson, bare, runs)
+                lambda url: key_to_frame_ms(browser, url, cpu_rate=rate), lesson, bare, runs,
+                rate == 6)
     single = "file://" + os.path.abspath(os.path.join(build_dir, "web", "continents.html"))
     beside_bare("single file from file://: first frame",
                 lambda url: first_frame_ms(browser, url), single, bare, runs, 1.3)
@@ -269,8 +272,7 @@ def main():
     print("== page size, gzipped at level 9")
     for name in program:
         print(f"{name:18} {sizes[name] / 1000:6.1f} KB")
-    print(f"{'together':18} {total / 1000:6.1f} KB   goal at most 64 KB: "
-          f"{'yes' if total <= 64_000 else 'no'}")
+    print(f"{'together':18} {total / 1000:6.1f} KB")
     for name in ["index.html", "continents.html"]:
         print(f"{name:18} {gzipped_bytes(os.path.join(web_dir, name)) / 1000:6.1f} KB")
     size_rows(web_dir)
@@ -294,7 +296,7 @@ def main():
               f"{'yes' if start <= 1.3 * bare_start else 'no'}")
         print(f"  lesson runs {' '.join(f'{ms:.1f}' for ms in starts)}")
         print(f"  bare runs   {' '.join(f'{ms:.1f}' for ms in bare_starts)}")
-        key_rows("key to frame", keys, bare_keys)
+        key_rows("key to frame", keys, bare_keys, False)
         condition_rows(browser, build_dir, site, runs)
         waitings, blanks = [], []
         for _ in range(IDLE_WINDOWS):

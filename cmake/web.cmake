@@ -42,12 +42,12 @@ add_library(display_web OBJECT ${web_sources})
 target_include_directories(display_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(display_web PRIVATE ${web_exceptions})
 
-# Wasm SIMD, which also builds the SSE2 paths of the flood fill and the picture blocks through
-# emscripten's SSE2 headers, and bulk memory, which makes the program's memset and memcpy single
-# instructions: every browser the page is for has both. On a slow device's first visit the code
+# Wasm SIMD, which turns the frame into RGBA 16 pixels at a time (display_web.cpp), and bulk
+# memory, which makes the program's memset and memcpy single instructions: every browser the
+# page is for has both. On a slow device's first visit the code
 # runs in the browser's baseline compiler, where loops a byte at a time cost most of a frame
 # (docs/performance.md).
-set(web_simd -msimd128 -msse2 -mbulk-memory)
+set(web_simd -msimd128 -mbulk-memory)
 foreach(target continents_core display_web command_line)
   target_compile_options(${target} PRIVATE ${web_simd})
 endforeach()

@@ -8,12 +8,7 @@
 
 #include "platform/graphics.h"
 #include "platform/internal/graphics_settings.h"
-#include "platform/internal/pixel_paths.h"
 #include "platform/internal/screen.h"
-
-#if PIXELS_WITH_SSE2
-#include <emmintrin.h>
-#endif
 
 // A border fill, 4-connected, by spans, 64 pixels at a time. Painted pixels are still "not
 // border", so the fill cannot tell them from unpainted ones by colour; a visited mask, a bit
@@ -45,36 +40,13 @@ constexpr int bit_of(int x) {
 }
 
 // Bit i set when at[i] equals the border, for the 64 bytes from at.
-#if PIXELS_WITH_SSE2
 uint64_t border_bits(const uint8_t* at, uint8_t border) {
-    const __m128i border_bytes = _mm_set1_epi8(static_cast<char>(border));
-    const auto equal_bits = [&](int part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
-        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, border_bytes)));
-    };
-    // Joined in 32-bit halves: each mask is 16 bits wide, so none needs its high bits cleared.
-    const uint32_t low = equal_bits(0) | equal_bits(1) << 16;
-    const uint32_t high = equal_bits(2) | equal_bits(3) << 16;
-    return uint64_t{high} << 32 | low;
-}
-#else
-uint64_t border_bits(const uint8_t* at, uint8_t border) {
-    constexpr uint64_t low_seven = 0x7f7f7f7f7f7f7f7f;
-    // Multiplying gathers the top bit of byte i into bit 56 + i; no two products overlap.
-    constexpr uint64_t gather = 0x0102040810204080;
     uint64_t bits = 0;
-    for (int part = 0; part < 8; ++part) {
-        uint64_t eight;
-        std::memcpy(&eight, at + 8 * part, 8);
-        const uint64_t differ = eight ^ (border * 0x0101010101010101);
-        // The top bit of each byte that is zero, and of no other: adding 0x7f carries into the
-        // top bit only from a nonzero low seven, and the byte's own top bit is or-ed in.
-        const uint64_t zero_tops = ~(((differ & low_seven) + low_seven) | differ | low_seven);
-        bits |= ((zero_tops >> 7) * gather >> 56) << (8 * part);
+    for (int i = 0; i < 64; ++i) {
+        bits |= uint64_t{at[i] == border} << i;
     }
     return bits;
 }
-#endif
 
 struct fill_job {
     const uint8_t* pixels;

@@ -7,12 +7,7 @@
 
 #include "platform/graphics.h"
 #include "platform/internal/graphics_settings.h"
-#include "platform/internal/pixel_paths.h"
 #include "platform/internal/screen.h"
-
-#if PIXELS_WITH_SSE2
-#include <emmintrin.h>
-#endif
 
 // Picture blocks: docs/picture-block.md.
 
@@ -39,51 +34,6 @@ constexpr std::array<uint64_t, 256> make_bit_spread() {
 }
 constexpr std::array<uint64_t, 256> bit_spread = make_bit_spread();
 
-#if PIXELS_WITH_SSE2
-// In each 32-bit lane, swaps the bits selected by mask with the bits shift places above them.
-template <int shift> __m128i swap_bits(__m128i lanes, uint32_t mask) {
-    const __m128i selected = _mm_and_si128(_mm_xor_si128(_mm_srli_epi32(lanes, shift), lanes),
-                                           _mm_set1_epi32(static_cast<int>(mask)));
-    return _mm_xor_si128(lanes, _mm_or_si128(selected, _mm_slli_epi32(selected, shift)));
-}
-
-// Each 32-bit lane holds the four plane bytes of 8 pixels, plane p in byte p: bit 8p + 7 - j
-// is plane p of pixel j. Four swaps, each exchanging (or exchanging and inverting) two bits of
-// that 5-bit index, move it to bit 4n + p with n = j ^ 1: pixel j's colour in nibble j ^ 1.
-__m128i transpose_lanes(__m128i lanes) {
-    lanes = swap_bits<3>(lanes, 0x11111111);
-    lanes = swap_bits<6>(lanes, 0x03030303);
-    lanes = swap_bits<7>(lanes, 0x00aa00aa);
-    return swap_bits<14>(lanes, 0x0000cccc);
-}
-
-// Spreads a lane's 8 colour nibbles into 8 pixel bytes; high nibble first undoes the j ^ 1.
-void store_nibbles(__m128i nibbles, uint8_t* pixels) {
-    const __m128i low_nibbles = _mm_set1_epi8(0x0f);
-    const __m128i low = _mm_and_si128(nibbles, low_nibbles);
-    const __m128i high = _mm_and_si128(_mm_srli_epi16(nibbles, 4), low_nibbles);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_unpacklo_epi8(high, low));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + 16), _mm_unpackhi_epi8(high, low));
-}
-
-// 16 bytes of each plane, 128 pixels: the planes' bytes are interleaved so that each lane
-// holds one plane byte of each plane, then each lane is transposed.
-void decode_128_pixels(const uint8_t* planes, size_t plane_bytes, uint8_t* pixels) {
-    const auto plane = [&](size_t p) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(planes + p * plane_bytes));
-    };
-    const __m128i plane_0 = plane(0), plane_1 = plane(1), plane_2 = plane(2), plane_3 = plane(3);
-    const __m128i planes_01_low = _mm_unpacklo_epi8(plane_0, plane_1);
-    const __m128i planes_01_high = _mm_unpackhi_epi8(plane_0, plane_1);
-    const __m128i planes_23_low = _mm_unpacklo_epi8(plane_2, plane_3);
-    const __m128i planes_23_high = _mm_unpackhi_epi8(plane_2, plane_3);
-    store_nibbles(transpose_lanes(_mm_unpacklo_epi16(planes_01_low, planes_23_low)), pixels);
-    store_nibbles(transpose_lanes(_mm_unpackhi_epi16(planes_01_low, planes_23_low)), pixels + 32);
-    store_nibbles(transpose_lanes(_mm_unpacklo_epi16(planes_01_high, planes_23_high)), pixels + 64);
-    store_nibbles(transpose_lanes(_mm_unpackhi_epi16(planes_01_high, planes_23_high)), pixels + 96);
-}
-#endif
-
 // The 8 pixels of plane byte `byte`, one per byte, leftmost first.
 uint64_t decode_8_pixels(const uint8_t* planes, size_t plane_bytes, size_t byte) {
     return bit_spread[planes[byte]] | bit_spread[planes[plane_bytes + byte]] << 1 |
@@ -95,12 +45,7 @@ uint64_t decode_8_pixels(const uint8_t* planes, size_t plane_bytes, size_t byte)
 // straight onto the screen.
 void decode_row(const uint8_t* planes, size_t plane_bytes, int width_px, uint8_t* row_pixels) {
     const size_t whole_bytes = static_cast<size_t>(width_px) / 8;
-    size_t byte = 0;
-#if PIXELS_WITH_SSE2
-    for (; byte + 16 <= whole_bytes; byte += 16)
-        decode_128_pixels(planes + byte, plane_bytes, row_pixels + 8 * byte);
-#endif
-    for (; byte < whole_bytes; ++byte) {
+    for (size_t byte = 0; byte < whole_bytes; ++byte) {
         const uint64_t eight = decode_8_pixels(planes, plane_bytes, byte);
         std::memcpy(row_pixels + 8 * byte, &eight, 8);
     }

@@ -39,7 +39,7 @@ void fill_top_and_bottom_bars(SDL_Surface* surface, letterbox box, uint32_t blac
 }
 
 // Beside the picture, row by row: SDL fills with streaming stores, which end in part of a cache
-// line on each of these short rows and took a quarter of the frame's time at 1366×768.
+// line on each of these short rows, and a streaming store of part of a line is slow.
 template <typename pixel> void fill_side_bars(SDL_Surface* surface, letterbox box, uint32_t black) {
     const int left_w = std::max(0, box.x_px);
     const int right_x = std::min(surface->w, box.x_px + box.width_px);
@@ -63,73 +63,34 @@ void convert_row(const uint8_t* source, int count, int scale, const mapped_colou
     }
 }
 
-// The common 32-bit cases, eight bytes a store: at 1x a table of every pair of indices, at 2x
-// a table of each colour twice.
-struct wide_tables {
-    std::array<uint64_t, 256> pairs;
-    std::array<uint64_t, 16> doubled;
-};
-
-wide_tables make_wide_tables(const mapped_colours& mapped) {
-    wide_tables tables{};
-    for (size_t first = 0; first < 16; ++first) {
-        tables.doubled[first] = mapped[first] | uint64_t{mapped[first]} << 32;
-        for (size_t second = 0; second < 16; ++second)
-            tables.pairs[first | second << 4] = mapped[first] | uint64_t{mapped[second]} << 32;
-    }
-    return tables;
-}
-
-void convert_row_32(const uint8_t* source, int count, int scale, const mapped_colours& mapped,
-                    const wide_tables& tables, uint32_t* into) {
-    if (scale == 2) {
-        for (int i = 0; i < count; ++i)
-            std::memcpy(into + 2 * i, &tables.doubled[source[i] & 15], 8);
-        return;
-    }
-    if (scale != 1) {
-        convert_row(source, count, scale, mapped, into);
-        return;
-    }
-    int i = 0;
-    for (; i + 1 < count; i += 2)
-        std::memcpy(into + i, &tables.pairs[(source[i] & 15) | (source[i + 1] & 15) << 4], 8);
-    if (i < count)
-        into[i] = mapped[source[i] & 15];
-}
-
 // Each picture row is converted once into the first of its scaled rows; the others copy it.
 template <typename pixel>
 void write_scaled_rows(SDL_Surface* surface, const uint8_t* indices, const mapped_colours& mapped,
                        letterbox box, int scale) {
     const visible_span columns = clip(box.x_px, box.width_px, surface->w);
-    if (columns.begin >= columns.end)
+    if (columns.begin >= columns.end) {
         return;
+    }
     // A picture wider than the surface is shown at 1x, so its first visible column is a whole
     // picture pixel.
     const int first_picture_x = (columns.begin - box.x_px) / scale;
     const int picture_count = (columns.end - columns.begin) / scale;
     const size_t row_bytes = static_cast<size_t>(columns.end - columns.begin) * sizeof(pixel);
-    wide_tables tables{};
-    if constexpr (sizeof(pixel) == 4)
-        tables = make_wide_tables(mapped);
     auto* surface_bytes = static_cast<uint8_t*>(surface->pixels);
     for (int picture_y = 0; picture_y < display::frame_height_px; ++picture_y) {
         const uint8_t* source = indices + picture_y * display::frame_width_px + first_picture_x;
         const pixel* converted = nullptr;
         for (int copy = 0; copy < scale; ++copy) {
             const int y = box.y_px + picture_y * scale + copy;
-            if (y < 0 || y >= surface->h)
+            if (y < 0 || y >= surface->h) {
                 continue;
+            }
             auto* row = reinterpret_cast<pixel*>(surface_bytes + y * surface->pitch);
             if (converted) {
                 std::memcpy(row + columns.begin, converted + columns.begin, row_bytes);
                 continue;
             }
-            if constexpr (sizeof(pixel) == 4)
-                convert_row_32(source, picture_count, scale, mapped, tables, row + columns.begin);
-            else
-                convert_row(source, picture_count, scale, mapped, row + columns.begin);
+            convert_row(source, picture_count, scale, mapped, row + columns.begin);
             converted = row;
         }
     }

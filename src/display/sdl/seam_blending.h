@@ -14,12 +14,7 @@
 // The 16 colours in the surface's pixel format.
 using mapped_colours = std::array<uint32_t, 16>;
 
-// Which instructions the row work takes: the best this machine has, or the portable ones that
-// every machine has, which the tests hold the others to.
-enum class seam_instructions { best, portable };
-
 // Writes the picture's area of a locked surface of 2 or 4 bytes a pixel. The box lies inside
 // the surface, as the fill gives it.
 void draw_blended_picture(SDL_Surface* surface, const uint8_t* indices,
-                          const mapped_colours& mapped, letterbox box,
-                          seam_instructions instructions = seam_instructions::best);
+                          const mapped_colours& mapped, letterbox box);
