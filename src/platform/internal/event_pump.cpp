@@ -2,6 +2,7 @@
 #include "platform/internal/event_pump.h"
 
 #include <array>
+#include <optional>
 
 #include "display/display.h"
 #include "platform/internal/pc_key_codes.h"
@@ -19,17 +20,14 @@ struct code_queue {
 
 code_queue queued_codes;
 
-// A key of two codes goes in whole or not at all, so no read ever sees half of one.
-void queue_codes(const key_codes& key, bool repeat) {
-    if (queued_codes.count + static_cast<size_t>(key.count) > queued_codes.codes.size()) {
+// A full queue refuses the code.
+void queue_code(uint8_t code, bool repeat) {
+    if (queued_codes.count == queued_codes.codes.size()) {
         return;
     }
-    for (int i = 0; i < key.count; ++i) {
-        const size_t free_slot =
-            (queued_codes.first + queued_codes.count) % queued_codes.codes.size();
-        queued_codes.codes[free_slot] = {key.codes[i], repeat};
-        ++queued_codes.count;
-    }
+    const size_t free_slot = (queued_codes.first + queued_codes.count) % queued_codes.codes.size();
+    queued_codes.codes[free_slot] = {code, repeat};
+    ++queued_codes.count;
 }
 
 // A signal during the wait ends the program as closing the window does.
@@ -48,7 +46,9 @@ void pump_next_event(uint64_t deadline_ms, waiting_for waiting) {
     if (event.repeat && (waiting == waiting_for::time || code_queued())) {
         return;
     }
-    queue_codes(codes_for_event(event), event.repeat);
+    if (const std::optional<uint8_t> code = code_for_event(event)) {
+        queue_code(*code, event.repeat);
+    }
 }
 
 bool code_queued() {
