@@ -29,17 +29,17 @@ struct named_key {
 };
 
 constexpr named_key keys_without_characters[] = {
-    {display::key::f1, "F1"},         {display::key::f2, "F2"},
-    {display::key::f3, "F3"},         {display::key::f4, "F4"},
-    {display::key::f5, "F5"},         {display::key::f6, "F6"},
-    {display::key::f7, "F7"},         {display::key::f8, "F8"},
-    {display::key::f9, "F9"},         {display::key::f10, "F10"},
-    {display::key::f11, "F11"},       {display::key::f12, "F12"},
-    {display::key::up, "Up"},         {display::key::down, "Down"},
-    {display::key::left, "Left"},     {display::key::right, "Right"},
-    {display::key::home, "Home"},     {display::key::end, "End"},
-    {display::key::page_up, "PgUp"},  {display::key::page_down, "PgDn"},
-    {display::key::insert, "Ins"},    {display::key::del, "Del"},
+    {display::key::f1, "F1"},           {display::key::f2, "F2"},
+    {display::key::f3, "F3"},           {display::key::f4, "F4"},
+    {display::key::f5, "F5"},           {display::key::f6, "F6"},
+    {display::key::f7, "F7"},           {display::key::f8, "F8"},
+    {display::key::f9, "F9"},           {display::key::f10, "F10"},
+    {display::key::f11, "F11"},         {display::key::f12, "F12"},
+    {display::key::up, "Up"},           {display::key::down, "Down"},
+    {display::key::left, "Left"},       {display::key::right, "Right"},
+    {display::key::home, "Home"},       {display::key::end, "End"},
+    {display::key::page_up, "PgUp"},    {display::key::page_down, "PgDn"},
+    {display::key::insert, "Ins"},      {display::key::del, "Del"},
     {display::key::centre, "keypad 5"},
 };
 
