@@ -7,6 +7,7 @@
 #include "display/display.h"
 #include "platform/internal/pc_key_codes.h"
 #include "platform/internal/signal_endings.h"
+#include "platform/internal/spoken_words.h"
 #include "platform/process.h"
 
 namespace {
@@ -39,7 +40,8 @@ display::event wait_for_window(uint64_t deadline_ms, waiting_for waiting) {
 } // namespace
 
 void pump_next_event(uint64_t deadline_ms, waiting_for waiting) {
-    const display::event event = wait_for_window(deadline_ms, waiting);
+    say_next_words();
+    const display::event event = wait_for_window(deadline_for_words(deadline_ms), waiting);
     if (event.type == display::event::kind::close) {
         end_program_at_close_request();
     }
