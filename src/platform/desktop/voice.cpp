@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -63,25 +64,48 @@ bool is_on_path(const char* name) {
     }
 }
 
-// The child reads nothing of the lesson's keys, holds none of its files or its display's
-// connection, and takes SIGPIPE and the signals the lesson blocks as a program normally does.
-bool spawn_program(const speech_program& program, const char* words) {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+// What the child has open: /dev/null for its input, so that it reads none of the lesson's keys,
+// and the lesson's output and error, but none of its files or its display's connection.
+class child_files {
+  public:
+    child_files() {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    }
+    ~child_files() { posix_spawn_file_actions_destroy(&actions); }
+    child_files(const child_files&) = delete;
+    child_files& operator=(const child_files&) = delete;
+
+    posix_spawn_file_actions_t actions;
+};
+
+// The child's signals as a program is started with them: none blocked, and SIGPIPE, which the
+// lesson ignores, back to its default.
+class child_signals {
+  public:
+    child_signals() {
+        posix_spawnattr_init(&attributes);
+        sigset_t none, pipe_signal;
+        sigemptyset(&none);
+        sigemptyset(&pipe_signal);
+        sigaddset(&pipe_signal, SIGPIPE);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    }
+    ~child_signals() { posix_spawnattr_destroy(&attributes); }
+    child_signals(const child_signals&) = delete;
+    child_signals& operator=(const child_signals&) = delete;
+
     posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t no_signals, pipe_signal;
-    sigemptyset(&no_signals);
-    sigemptyset(&pipe_signal);
-    sigaddset(&pipe_signal, SIGPIPE);
-    posix_spawnattr_setsigmask(&attributes, &no_signals);
-    posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    // The argument vector is C's, of pointers to char; the program changes its own copy of
-    // them, never these.
-    char* arguments[1 + most_options + 2] = {};
+};
+
+// The program's name, its options and the words, as C's argument vector of pointers to char;
+// the program changes its own copy of them, never these.
+std::array<char*, 1 + most_options + 2> arguments_of(const speech_program& program,
+                                                     const char* words) {
+    std::array<char*, 1 + most_options + 2> arguments{};
     size_t count = 0;
     arguments[count++] = const_cast<char*>(program.name);
     for (const char* option : program.options) {
@@ -90,10 +114,14 @@ bool spawn_program(const speech_program& program, const char* words) {
         }
     }
     arguments[count] = const_cast<char*>(words);
-    const int error =
-        posix_spawnp(&saying_child, program.name, &files, &attributes, arguments, environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&files);
+    return arguments;
+}
+
+bool spawn_program(const speech_program& program, const char* words) {
+    const child_files files;
+    const child_signals signals;
+    const int error = posix_spawnp(&saying_child, program.name, &files.actions, &signals.attributes,
+                                   arguments_of(program, words).data(), environ);
     if (error != 0) {
         saying_child = 0;
         std::fprintf(stderr,

@@ -20,7 +20,8 @@ constexpr size_t text_capacity = 140;
 constexpr size_t shown_text_capacity = 64;
 // A text drawn this near its earlier place stands in it: a shadow is drawn a few pixels off.
 constexpr int same_place_px = 4;
-// How long a wait for time sleeps between two looks at the voice.
+// How long a wait sleeps between two looks at the voice, while words wait for their turn or a
+// pause for their end.
 constexpr uint32_t voice_look_interval_ms = 20;
 
 struct shown_text {
