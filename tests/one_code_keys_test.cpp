@@ -81,9 +81,11 @@ std::vector<one_code_key> one_code_keys() {
 // Which continents are lit on the map.
 std::vector<int> lit_continents() {
     std::vector<int> lit;
-    for (int c = 0; c < continent_count; ++c)
-        if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
+    for (int c = 0; c < continent_count; ++c) {
+        if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11) {
             lit.push_back(c);
+        }
+    }
     return lit;
 }
 

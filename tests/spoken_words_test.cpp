@@ -57,8 +57,9 @@ class speech_path {
         std::ifstream file(said());
         for (std::string line; std::getline(file, line);) {
             std::vector<std::string> arguments;
-            for (size_t end; (end = line.find('|')) != std::string::npos; line.erase(0, end + 1))
+            for (size_t end; (end = line.find('|')) != std::string::npos; line.erase(0, end + 1)) {
                 arguments.push_back(line.substr(0, end));
+            }
             runs.push_back(arguments);
         }
         return runs;
@@ -277,8 +278,9 @@ TEST(spoken_words_test, a_text_is_said_once_while_it_stays_on_the_screen) {
         path.add_stand_in("spd-say");
         EXPECT_EQ(run_apart(path, speaking_drawing(r.draw)), 0) << r.name;
         program_runs expected;
-        for (const std::string& words : r.said)
+        for (const std::string& words : r.said) {
             expected.push_back(spd_say(words));
+        }
         EXPECT_EQ(path.runs(), expected) << r.name;
     }
 }
