@@ -14,6 +14,7 @@ enum option_id : int {
     window_option,
     fullscreen_option,
     integer_scale_option,
+    speak_option,
 };
 
 constexpr option long_options[] = {
@@ -22,6 +23,7 @@ constexpr option long_options[] = {
     {"window", no_argument, nullptr, window_option},
     {"fullscreen", no_argument, nullptr, fullscreen_option},
     {"integer-scale", no_argument, nullptr, integer_scale_option},
+    {"speak", no_argument, nullptr, speak_option},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -52,6 +54,9 @@ command_line parse_command_line(int argc, char** argv) {
         case integer_scale_option:
             result.scaling = display::scaling::whole_number;
             break;
+        case speak_option:
+            result.speak = true;
+            break;
         default:
             wrong = true;
             break;
@@ -71,7 +76,7 @@ command_line parse_command_line(int argc, char** argv) {
 }
 
 void print_usage(std::FILE* to) {
-    std::fputs("Usage: continents [--window | --fullscreen] [--integer-scale]\n"
+    std::fputs("Usage: continents [--window | --fullscreen] [--integer-scale] [--speak]\n"
                "       continents --help | --version\n"
                "A geography lesson: a map tour of the seven continents, then a quiz of their "
                "names.\n"
@@ -80,6 +85,8 @@ void print_usage(std::FILE* to) {
                "  --fullscreen     start full screen (the default)\n"
                "  --integer-scale  scale the picture by whole numbers only, in wider black\n"
                "                   borders, rather than fill the screen\n"
+               "  --speak          say the words the lesson shows aloud, through spd-say or\n"
+               "                   espeak-ng\n"
                "  --help           show this help and end\n"
                "  --version        show the version and the credits, and end\n"
                "\n"

@@ -17,6 +17,8 @@ struct command_line {
     request asked = request::lesson;
     display::window_mode mode = display::window_mode::full_screen;
     display::scaling scaling = display::scaling::fill;
+    // The lesson's words said aloud as they are shown.
+    bool speak = false;
 };
 
 // Reads the options in argv. getopt_long writes its own line about a wrong option to the

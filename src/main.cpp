@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "display/display.h"
 #include "flow/run_sequence.h"
+#include "platform/internal/spoken_words.h"
 #include "platform/process.h"
 
 // The quiz seed is taken once, before the lesson starts, as the program's start-up does.
@@ -28,5 +29,8 @@ int main(int argc, char** argv) {
     }
     display::choose_window_mode(options.mode);
     display::choose_scaling(options.scaling);
+    if (options.speak) {
+        start_saying_shown_words();
+    }
     return run_lesson();
 }

@@ -79,6 +79,26 @@ TEST(command_line_test, integer_scale_keeps_the_whole_number_scale_and_mixes_wit
     }
 }
 
+TEST(command_line_test, speak_asks_for_the_words_said_and_mixes_with_the_other_options) {
+    struct row {
+        std::vector<std::string> words;
+        bool speak;
+        window_mode mode;
+    };
+    const std::vector<row> rows = {
+        {{}, false, window_mode::full_screen},
+        {{"--speak"}, true, window_mode::full_screen},
+        {{"--window", "--speak"}, true, window_mode::windowed},
+        {{"--spe", "--integer-scale"}, true, window_mode::full_screen},
+    };
+    for (const row& r : rows) {
+        const command_line parsed = parse(r.words);
+        EXPECT_EQ(parsed.asked, request::lesson) << r.words.size() << " words";
+        EXPECT_EQ(parsed.speak, r.speak) << r.words.size() << " words";
+        EXPECT_EQ(parsed.mode, r.mode) << r.words.size() << " words";
+    }
+}
+
 namespace {
 
 // What a printer writes, read back from a temporary file.

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -32,10 +33,10 @@ display::event key_event(display::key key, display::modifiers held = {}) {
     return event;
 }
 
-display::event letter_event(char letter, display::modifiers held) {
+display::event letter_event(char32_t letter, display::modifiers held) {
     display::event event;
     event.type = display::event::kind::letter_key;
-    event.code_point = static_cast<char32_t>(letter);
+    event.code_point = letter;
     event.held = held;
     return event;
 }
@@ -46,62 +47,35 @@ constexpr display::modifiers alt{.alt = true};
 constexpr display::modifiers ctrl_alt{.ctrl = true, .alt = true};
 constexpr display::modifiers shift_ctrl{.shift = true, .ctrl = true};
 
-TEST(key_codes, each_event_gives_the_codes_of_a_pc_keyboard) {
+TEST(key_codes, each_event_gives_the_code_of_a_pc_keyboard) {
     struct row {
         const char* name;
         display::event event;
-        int count;
-        uint8_t first, second;
+        std::optional<uint8_t> code;
     };
     const row rows[] = {
-        {"letter", text_event('a'), 1, 97, 0},
-        {"capital", text_event('Y'), 1, 89, 0},
-        {"space", text_event(' '), 1, 32, 0},
-        {"Latin-1 keeps its code", text_event(0xE9), 1, 0xE9, 0},
-        {"last of Latin-1", text_event(0xFF), 1, 0xFF, 0},
-        {"no-break space", text_event(0xA0), 1, 0xA0, 0},
-        {"a C1 control is a '?'", text_event(0x85), 1, '?', 0},
-        {"beyond Latin-1 is a '?'", text_event(0x20AC), 1, '?', 0},
-        {"Cyrillic is a '?'", text_event(0x416), 1, '?', 0},
-        {"emoji is a '?'", text_event(0x1F600), 1, '?', 0},
-        {"Enter", key_event(display::key::enter), 1, 13, 0},
-        {"Esc", key_event(display::key::escape), 1, 27, 0},
-        {"Backspace", key_event(display::key::backspace), 1, 8, 0},
-        {"Tab", key_event(display::key::tab), 1, 9, 0},
-        {"F1", key_event(display::key::f1), 2, 0, 59},
-        {"F10", key_event(display::key::f10), 2, 0, 68},
-        {"F12", key_event(display::key::f12), 2, 0, 134},
-        {"Shift+F1", key_event(display::key::f1, shift), 2, 0, 84},
-        {"Shift+F10", key_event(display::key::f10, shift), 2, 0, 93},
-        {"Shift+F11", key_event(display::key::f11, shift), 2, 0, 135},
-        {"Ctrl+F1", key_event(display::key::f1, ctrl), 2, 0, 94},
-        {"Ctrl+F12", key_event(display::key::f12, ctrl), 2, 0, 138},
-        {"Alt+F1", key_event(display::key::f1, alt), 2, 0, 104},
-        {"Alt+F10", key_event(display::key::f10, alt), 2, 0, 113},
-        {"Alt+F12", key_event(display::key::f12, alt), 2, 0, 140},
-        {"Shift+Ctrl+F2: Ctrl counts", key_event(display::key::f2, shift_ctrl), 2, 0, 95},
-        {"Ctrl+Alt+F3: Alt counts", key_event(display::key::f3, ctrl_alt), 2, 0, 106},
-        {"Up", key_event(display::key::up), 2, 0, 72},
-        {"Left", key_event(display::key::left), 2, 0, 75},
-        {"Right", key_event(display::key::right), 2, 0, 77},
-        {"Down", key_event(display::key::down), 2, 0, 80},
-        {"Home", key_event(display::key::home), 2, 0, 71},
-        {"End", key_event(display::key::end), 2, 0, 79},
-        {"PgUp", key_event(display::key::page_up), 2, 0, 73},
-        {"PgDn", key_event(display::key::page_down), 2, 0, 81},
-        {"Ins", key_event(display::key::insert), 2, 0, 82},
-        {"Del", key_event(display::key::del), 2, 0, 83},
-        {"keypad 5", key_event(display::key::centre), 2, 0, 76},
-        {"Shift+Up keeps the code of Up", key_event(display::key::up, shift), 2, 0, 72},
-        {"Ctrl+A", letter_event('a', ctrl), 1, 1, 0},
-        {"Ctrl+M", letter_event('m', ctrl), 1, 13, 0},
-        {"Ctrl+Z", letter_event('z', ctrl), 1, 26, 0},
-        {"Shift+Ctrl+Z", letter_event('z', shift_ctrl), 1, 26, 0},
-        {"Alt+A", letter_event('a', alt), 2, 0, 30},
-        {"Alt+Q", letter_event('q', alt), 2, 0, 16},
-        {"Alt+M", letter_event('m', alt), 2, 0, 50},
-        {"Alt+Z", letter_event('z', alt), 2, 0, 44},
-        {"Ctrl+Alt+P: Alt counts", letter_event('p', ctrl_alt), 2, 0, 25},
+        {"letter", text_event('a'), 97},
+        {"capital", text_event('Y'), 89},
+        {"space", text_event(' '), 32},
+        {"Latin-1 keeps its code", text_event(0xE9), 0xE9},
+        {"last of Latin-1", text_event(0xFF), 0xFF},
+        {"no-break space", text_event(0xA0), 0xA0},
+        {"a C1 control is a '?'", text_event(0x85), '?'},
+        {"beyond Latin-1 is a '?'", text_event(0x20AC), '?'},
+        {"Cyrillic is a '?'", text_event(0x416), '?'},
+        {"emoji is a '?'", text_event(0x1F600), '?'},
+        {"Enter", key_event(display::key::enter), 13},
+        {"Esc", key_event(display::key::escape), 27},
+        {"Backspace", key_event(display::key::backspace), 8},
+        {"Tab", key_event(display::key::tab), 9},
+        {"Shift+Tab is Tab", key_event(display::key::tab, shift), 9},
+        {"Ctrl+A", letter_event('a', ctrl), 1},
+        {"Ctrl+M", letter_event('m', ctrl), 13},
+        {"Ctrl+Z", letter_event('z', ctrl), 26},
+        {"Shift+Ctrl+Z", letter_event('z', shift_ctrl), 26},
+        {"Alt+A", letter_event('a', alt), 0},
+        {"Ctrl+Alt+P: Alt counts", letter_event('p', ctrl_alt), 0},
+        {"Ctrl with a letter that is no Latin one", letter_event(0x416, ctrl), std::nullopt},
         {"raw code",
          [] {
              display::event event;
@@ -109,47 +83,44 @@ TEST(key_codes, each_event_gives_the_codes_of_a_pc_keyboard) {
              event.code = 200;
              return event;
          }(),
-         1, 200, 0},
-        {"timeout", display::event{}, 0, 0, 0},
+         200},
+        {"timeout", display::event{}, std::nullopt},
+        {"close",
+         [] {
+             display::event event;
+             event.type = display::event::kind::close;
+             return event;
+         }(),
+         std::nullopt},
     };
     for (const row& r : rows) {
-        const key_codes codes = codes_for_event(r.event);
-        EXPECT_EQ(codes.count, r.count) << r.name;
-        if (codes.count > 0) {
-            EXPECT_EQ(codes.codes[0], r.first) << r.name;
-        }
-        if (codes.count > 1) {
-            EXPECT_EQ(codes.codes[1], r.second) << r.name;
-        }
+        EXPECT_EQ(code_for_event(r.event), r.code) << r.name;
     }
 }
 
-// Every letter with Ctrl and with Alt: 26 distinct codes each, none of them 0 or 27.
-TEST(key_codes, each_letter_with_ctrl_or_alt_has_a_code_of_its_own) {
-    std::set<int> ctrl_codes, alt_codes;
+// Every letter with Ctrl: 26 distinct codes, none of them 0 or 27.
+TEST(key_codes, each_letter_with_ctrl_has_a_code_of_its_own) {
+    std::set<int> ctrl_codes;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const key_codes with_ctrl = codes_for_event(letter_event(letter, ctrl));
-        const key_codes with_alt = codes_for_event(letter_event(letter, alt));
-        ASSERT_EQ(with_ctrl.count, 1) << letter;
-        ASSERT_EQ(with_alt.count, 2) << letter;
-        EXPECT_EQ(with_ctrl.codes[0], letter - 'a' + 1) << letter;
-        EXPECT_EQ(with_alt.codes[0], 0) << letter;
-        ctrl_codes.insert(with_ctrl.codes[0]);
-        alt_codes.insert(with_alt.codes[1]);
+        const std::optional<uint8_t> with_ctrl = code_for_event(letter_event(letter, ctrl));
+        ASSERT_TRUE(with_ctrl.has_value()) << letter;
+        EXPECT_EQ(*with_ctrl, letter - 'a' + 1) << letter;
+        ctrl_codes.insert(*with_ctrl);
     }
     EXPECT_EQ(ctrl_codes.size(), 26u);
-    EXPECT_EQ(alt_codes.size(), 26u);
-    EXPECT_EQ(alt_codes.count(27), 0u);
+    EXPECT_EQ(ctrl_codes.count(0), 0u);
+    EXPECT_EQ(ctrl_codes.count(27), 0u);
 }
 
 TEST_F(console_test, keys_typed_during_a_pause_reach_the_next_reads_in_order) {
     headless::type("ab");
     headless::press(display::key::f1);
+    headless::type("c");
     pause_ms(2000);
     EXPECT_EQ(read_key(), 'a');
     EXPECT_EQ(read_key(), 'b');
     EXPECT_EQ(read_key(), 0);
-    EXPECT_EQ(read_key(), 59);
+    EXPECT_EQ(read_key(), 'c');
     EXPECT_EQ(headless::pauses(), std::vector<uint32_t>{2000});
 }
 
@@ -300,7 +271,7 @@ TEST_F(console_test, every_character_taken_into_a_line_is_echoed) {
     display::event zhe;
     zhe.type = display::event::kind::text;
     zhe.code_point = 0x416;
-    headless::type_code(codes_for_event(zhe).codes[0]);
+    headless::type_code(*code_for_event(zhe));
     headless::press(display::key::enter);
     char line[82];
     place_cursor(36, 24);
@@ -319,7 +290,6 @@ TEST_F(console_test, a_held_key_repeats_only_where_the_learner_sees_it) {
     headless::type("b");
     EXPECT_EQ(read_key(), 'a');
     EXPECT_EQ(read_key(), 0);
-    EXPECT_EQ(read_key(), 59);
     EXPECT_EQ(read_key(), 'b');
 
     struct row {

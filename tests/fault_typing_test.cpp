@@ -36,8 +36,8 @@ class fault_typing_test : public lesson_test {};
 // A learner who hammers the keyboard during the first pause: the window hands the program
 // every key while the pause lasts (the headless script holds keys back until a read, so the
 // flood is taken in here, as the window's event loop does). The queue keeps the first 1,024
-// codes in order and drops a key that no longer fits whole; the lesson reads its keys from
-// them and ends as usual, and the Esc keys past the limit never arrive.
+// codes in order and drops every key after them; the lesson reads its keys from them and ends
+// as usual, and the Esc keys past the limit never arrive.
 TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) {
     constexpr size_t flood_keys = 10'000;
     const size_t lesson_codes = lesson_after_title.size();
@@ -47,9 +47,8 @@ TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) 
 
     headless::type("t");
     headless::type(lesson_after_title + filler);
-    headless::press(display::key::f1); // two codes where one is free: dropped whole
-    headless::type("x");               // the last code that fits
-    for (size_t typed = lesson_codes + filler.size() + 2; typed < flood_keys; ++typed) {
+    headless::type("x"); // the last code that fits
+    for (size_t typed = lesson_codes + filler.size() + 1; typed < flood_keys; ++typed) {
         if (typed % 2)
             headless::type("\x1b");
         else

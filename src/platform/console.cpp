@@ -84,9 +84,7 @@ void read_line(char* buffer, size_t capacity) {
         if (code == key_enter) {
             break;
         }
-        if (code == 0) {
-            next_code(waiting_for::line); // the scan code of a key without a character
-        } else if (code == key_backspace) {
+        if (code == key_backspace) {
             if (length == 0) {
                 continue;
             }

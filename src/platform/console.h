@@ -5,10 +5,10 @@
 // queued_code_capacity codes, internal/event_pump.h) and reach the next read; none is
 // discarded while there is room.
 //
-// Key codes are those of the classic PC console: a character gives its Latin-1 code (one
-// outside Latin-1 gives '?'), Enter 13, Esc 27, Backspace 8, Tab 9, Ctrl with a letter 1–26; a
-// key without a character, and Alt with a letter, give two codes, 0 and a scan code.
-// docs/keys.md has the table.
+// Key codes are those of the classic PC console, one per key: a character gives its Latin-1
+// code (one outside Latin-1 gives '?'), Enter 13, Esc 27, Backspace 8, Tab 9, Ctrl with a
+// letter 1–26; a key without a character, and Alt with a letter, give 0. docs/keys.md has the
+// table.
 
 #include <cstddef>
 

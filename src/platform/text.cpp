@@ -8,6 +8,7 @@
 #include "platform/internal/bitmap_fonts.h"
 #include "platform/internal/graphics_settings.h"
 #include "platform/internal/screen.h"
+#include "platform/internal/spoken_words.h"
 #include "platform/internal/stroked_font.h"
 
 // Text in the two fonts: docs/graphics.md.
@@ -158,6 +159,7 @@ void settextstyle(int font, int /*direction*/, int size) {
 void outtextxy(int x, int y, const char* text) {
     require_graphics();
     const graphics_settings& current = current_graphics_settings;
+    note_drawn_text(x, y, text, current.colour);
     if (current.font == SMALL_FONT) {
         draw_stroked_text(x, y, text, current.size, current.colour);
     } else {

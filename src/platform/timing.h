@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // Pauses for the given milliseconds. The window stays alive: keys typed meanwhile are queued
-// for the next read, and closing the window ends the program with status 1.
+// for the next read, and closing the window ends the program with status 1. With speech on
+// (--speak) the pause lasts at least until the words drawn before it are said.
 void pause_ms(uint32_t duration_ms);
 
 // Calendar time in seconds.

@@ -147,6 +147,10 @@ void close_window() {
     append(event);
 }
 
+void send_event(const display::event& event) {
+    append(event);
+}
+
 void hold(unsigned repeats) {
     if (headless_backend.script.empty()) {
         return;

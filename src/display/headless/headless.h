@@ -33,6 +33,9 @@ void press(display::key named);
 void type_code(uint8_t code);
 void close_window();
 
+// Appends an event as a window reports it, as a key held with Shift, Ctrl or Alt.
+void send_event(const display::event& event);
+
 // The last scripted key held down: that many of its automatic repeats follow it.
 void hold(unsigned repeats);
 

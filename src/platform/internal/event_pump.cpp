@@ -2,10 +2,12 @@
 #include "platform/internal/event_pump.h"
 
 #include <array>
+#include <optional>
 
 #include "display/display.h"
 #include "platform/internal/pc_key_codes.h"
 #include "platform/internal/signal_endings.h"
+#include "platform/internal/spoken_words.h"
 #include "platform/process.h"
 
 namespace {
@@ -19,17 +21,14 @@ struct code_queue {
 
 code_queue queued_codes;
 
-// A key of two codes goes in whole or not at all, so no read ever sees half of one.
-void queue_codes(const key_codes& key, bool repeat) {
-    if (queued_codes.count + static_cast<size_t>(key.count) > queued_codes.codes.size()) {
+// A full queue refuses the code.
+void queue_code(uint8_t code, bool repeat) {
+    if (queued_codes.count == queued_codes.codes.size()) {
         return;
     }
-    for (int i = 0; i < key.count; ++i) {
-        const size_t free_slot =
-            (queued_codes.first + queued_codes.count) % queued_codes.codes.size();
-        queued_codes.codes[free_slot] = {key.codes[i], repeat};
-        ++queued_codes.count;
-    }
+    const size_t free_slot = (queued_codes.first + queued_codes.count) % queued_codes.codes.size();
+    queued_codes.codes[free_slot] = {code, repeat};
+    ++queued_codes.count;
 }
 
 // A signal during the wait ends the program as closing the window does.
@@ -41,14 +40,17 @@ display::event wait_for_window(uint64_t deadline_ms, waiting_for waiting) {
 } // namespace
 
 void pump_next_event(uint64_t deadline_ms, waiting_for waiting) {
-    const display::event event = wait_for_window(deadline_ms, waiting);
+    say_next_words();
+    const display::event event = wait_for_window(deadline_for_words(deadline_ms), waiting);
     if (event.type == display::event::kind::close) {
         end_program_at_close_request();
     }
     if (event.repeat && (waiting == waiting_for::time || code_queued())) {
         return;
     }
-    queue_codes(codes_for_event(event), event.repeat);
+    if (const std::optional<uint8_t> code = code_for_event(event)) {
+        queue_code(*code, event.repeat);
+    }
 }
 
 bool code_queued() {

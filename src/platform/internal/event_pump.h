@@ -15,10 +15,12 @@ inline constexpr size_t queued_code_capacity = 1024;
 // What the program waits for when it takes in an event, as the display hears of it.
 using waiting_for = display::waiting_for;
 
-// Waits for the display's next event, or until deadline_ms, and takes it in: its key codes are
+// Waits for the display's next event, or until deadline_ms, and takes it in: its key code is
 // queued (a full queue refuses further codes), and a close request ends the program through
 // end_program_at_close_request. A held key's repeat is taken only by a wait for a key or a line
 // with nothing queued, so repeats never pile up ahead of the lesson and pass by during a pause.
+// With speech on it first hands the voice its next words, and while more wait for their turn
+// it wakes before deadline_ms to hand them on (spoken_words.h).
 void pump_next_event(uint64_t deadline_ms, waiting_for waiting);
 
 // A queued code, and whether a held key's repeat typed it.

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The codes of a PC keyboard that each of the display's events gives, for the event pump to
+// The code of a PC keyboard that each of the display's events gives, for the event pump to
 // queue (docs/keys.md).
 
 #include <cstdint>
+#include <optional>
 
 #include "display/display.h"
 
-// count is 0 (nothing: a timeout, a close), 1 or 2.
-struct key_codes {
-    int count = 0;
-    uint8_t codes[2] = {0, 0};
-};
-key_codes codes_for_event(const display::event& event);
+// One code per key: none for a timeout or a close, and none for a letter key that types no
+// Latin letter.
+std::optional<uint8_t> code_for_event(const display::event& event);
