@@ -201,7 +201,7 @@ TEST(spoken_words_test, a_text_is_said_once_while_it_stays_on_the_screen) {
              text_at(100, 133, 14, "CONTINENTS");
          },
          {"CONTINENTS"}},
-        {"a label lit in its place, then put back",
+        {"a label lit in its place before it is shown, then put back",
          [] {
              settextstyle(SMALL_FONT, HORIZ_DIR, 7);
              text_at(0, 360, 15, "EUROPE");
@@ -209,6 +209,17 @@ TEST(spoken_words_test, a_text_is_said_once_while_it_stays_on_the_screen) {
              text_at(0, 360, 15, "EUROPE");
          },
          {"EUROPE"}},
+        {"a label lit once shown, as the tour lights it, then put back",
+         [] {
+             settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+             text_at(0, 360, 15, "EUROPE");
+             pause_ms(1);
+             text_at(0, 360, 14, "EUROPE");
+             pause_ms(1);
+             text_at(0, 360, 15, "EUROPE");
+             pause_ms(1);
+         },
+         {"EUROPE", "EUROPE"}},
         {"erased in colour 0, then drawn again",
          [] {
              settextstyle(SMALL_FONT, HORIZ_DIR, 7);

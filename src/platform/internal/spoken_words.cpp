@@ -31,6 +31,9 @@ struct shown_text {
     // The side of the square at (x, y) where the text's first letter stands.
     int first_letter_px = 0;
     bool handed_to_voice = false;
+    // The colours the text has had in its place, one bit each, and the wait it was drawn after.
+    uint16_t colours_had = 0;
+    uint64_t drawn_after_wait = 0;
 };
 
 struct spoken_words_state {
@@ -38,6 +41,8 @@ struct spoken_words_state {
     // In the order drawn.
     std::array<shown_text, shown_text_capacity> texts{};
     size_t count = 0;
+    // Counts the waits, at which the screen is shown.
+    uint64_t waits = 0;
 };
 
 spoken_words_state spoken;
@@ -96,6 +101,15 @@ void place_text(shown_text& shown, int x, int y, int colour) {
     shown.y = y;
     shown.colour = colour;
     shown.first_letter_px = textheight("H");
+    shown.colours_had = static_cast<uint16_t>(shown.colours_had | 1U << (colour & 15));
+    shown.drawn_after_wait = spoken.waits;
+}
+
+// A text lit in a colour of its own once the screen was shown (a continent's label in the
+// tour) is said again; a shadow drawn before the screen is shown, or a label put back in the
+// colour it had, is not.
+bool lit_anew(const shown_text& shown, int colour) {
+    return shown.drawn_after_wait != spoken.waits && (shown.colours_had & 1U << (colour & 15)) == 0;
 }
 
 // With every place taken, the oldest text gives up its place.
@@ -140,6 +154,9 @@ void note_drawn_text(int x, int y, const char* text, int colour) {
         return;
     }
     if (earlier) {
+        if (lit_anew(*earlier, colour)) {
+            earlier->handed_to_voice = false;
+        }
         place_text(*earlier, x, y, colour);
         return;
     }
@@ -150,6 +167,7 @@ void say_next_words() {
     if (!spoken.on) {
         return;
     }
+    ++spoken.waits;
     forget_texts_gone();
     if (voice_busy()) {
         return;
