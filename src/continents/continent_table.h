@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-inline constexpr int continent_count = 7;
+#include "language/continent_count.h"
 
 struct screen_point {
     int16_t x, y;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "continents/continent_table.h"
+#include "language/continent_count.h"
 
 // The results' counts run from 0 to the ten questions of a quiz.
 inline constexpr int most_questions = 10;
@@ -36,9 +36,9 @@ struct lesson_texts {
     counted_text tried;
     const char* percent; // "YOUR PERCENT SCORE IS %d"
     const char* replay_question;
-    const char* yes_letters;  // the letters that answer yes at the replay question: "Yy"
-    const char* no_letters;   // "Nn"
-    const char* quit_words;   // the answers that end the lesson, '|'-separated: "quit"
+    const char* yes_letters; // the letters that answer yes at the replay question: "Yy"
+    const char* no_letters;  // "Nn"
+    const char* quit_words;  // the answers that end the lesson, '|'-separated: "quit"
 };
 
 struct lesson_language {
