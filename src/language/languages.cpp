@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "language/languages.h"
 
+std::span<const lesson_language> held_languages() {
+    return {lesson_languages, static_cast<size_t>(lesson_language_count)};
+}
+
 const lesson_language* held_language(std::string_view code) {
-    for (int i = 0; i < lesson_language_count; ++i) {
-        if (lesson_languages[i].code == code) {
-            return &lesson_languages[i];
+    for (const lesson_language& language : held_languages()) {
+        if (language.code == code) {
+            return &language;
         }
     }
     return nullptr;
