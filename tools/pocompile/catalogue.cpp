@@ -192,19 +192,22 @@ compiled_text compile_entry(const lesson_field& field, const po_entry& entry,
 }
 
 // A key that both answers would be two answers at once.
-void check_letters(const compiled_language& language, std::vector<std::string>& refusals) {
-    const auto text_of = [&](const char* member) -> const compiled_text& {
-        const auto field =
-            std::find_if(lesson_fields.begin(), lesson_fields.end(), [&](const lesson_field& f) {
-                return std::string_view(f.member) == member;
-            });
-        return language.texts[static_cast<size_t>(field - lesson_fields.begin())];
+void check_letters(const std::vector<std::optional<compiled_text>>& texts,
+                   std::vector<std::string>& refusals) {
+    const auto text_of = [&](std::string_view member) -> const std::optional<compiled_text>& {
+        const auto field = std::find_if(lesson_fields.begin(), lesson_fields.end(),
+                                        [&](const lesson_field& f) { return f.member == member; });
+        return texts[static_cast<size_t>(field - lesson_fields.begin())];
     };
-    const compiled_text& yes = text_of("yes_letters");
-    const std::vector<std::string> no = utf8_characters(text_of("no_letters").forms.front());
-    for (const std::string& letter : utf8_characters(yes.forms.front())) {
-        if (std::find(no.begin(), no.end(), letter) != no.end()) {
-            refusals.push_back(yes.origin + ": " + letter + " answers both yes and no");
+    const std::optional<compiled_text>& yes = text_of("yes_letters");
+    const std::optional<compiled_text>& no = text_of("no_letters");
+    if (!yes || !no) {
+        return;
+    }
+    const std::vector<std::string> no_letters = utf8_characters(no->forms.front());
+    for (const std::string& letter : utf8_characters(yes->forms.front())) {
+        if (std::find(no_letters.begin(), no_letters.end(), letter) != no_letters.end()) {
+            refusals.push_back(yes->origin + ": " + letter + " answers both yes and no");
         }
     }
 }
@@ -228,7 +231,7 @@ std::optional<compiled_language> compile_catalogue(const po_file& catalogue,
     const std::vector<size_t> count_forms = forms_of_counts(header->plural, header_where, refusals);
     const std::map<std::string, const po_entry*> entries =
         entries_by_key(catalogue, source, refusals);
-    compiled_language language{header->code, header->native_name, true, {}};
+    std::vector<std::optional<compiled_text>> texts(lesson_fields.size());
     for (size_t f = 0; f < lesson_fields.size(); ++f) {
         const lesson_field& field = lesson_fields[f];
         const po_entry& wanted = source.entry(f);
@@ -243,15 +246,16 @@ std::optional<compiled_language> compile_catalogue(const po_file& catalogue,
         const std::string origin = entry_origin(catalogue.path, entry);
         if (has_field_shape(field, entry, header->plural.form_count, origin, refusals) &&
             is_whole(field, entry, origin, refusals) && !count_forms.empty()) {
-            language.texts.push_back(compile_entry(field, entry, count_forms, origin, refusals));
+            texts[f] = compile_entry(field, entry, count_forms, origin, refusals);
         }
     }
+    check_letters(texts, refusals);
     if (refusals.size() != before) {
         return std::nullopt;
     }
-    check_letters(language, refusals);
-    if (refusals.size() != before) {
-        return std::nullopt;
+    compiled_language language{header->code, header->native_name, true, {}};
+    for (std::optional<compiled_text>& text : texts) {
+        language.texts.push_back(std::move(*text));
     }
     return language;
 }

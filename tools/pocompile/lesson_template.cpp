@@ -22,10 +22,13 @@ std::vector<size_t> forms_of_counts(const plural_rule& rule, const std::string& 
     for (int n = 0; n <= most_questions; ++n) {
         const std::optional<plural_value> form = rule.form_for(static_cast<plural_value>(n));
         if (!form || *form >= static_cast<plural_value>(rule.form_count)) {
+            const std::string what =
+                form ? "gives form " + std::to_string(*form) +
+                           ", and nplurals=" + std::to_string(rule.form_count) +
+                           " numbers the forms 0 to " + std::to_string(rule.form_count - 1)
+                     : "divides by zero";
             refusals.push_back(where + ": for n = " + std::to_string(n) + " the plural rule " +
-                               (form ? "gives form " + std::to_string(*form) + ", and there are " +
-                                           std::to_string(rule.form_count)
-                                     : std::string("divides by zero")));
+                               what);
             return {};
         }
         forms.push_back(static_cast<size_t>(*form));

@@ -68,10 +68,12 @@ struct expression_parser {
             return add("n");
         }
         if (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+            const size_t start = at;
             plural_value value = 0;
             while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
-                value = value * 10 + (text[at++] - '0');
+                value = value * 10 + static_cast<plural_value>(text[at++] - '0');
                 if (value > largest_number) {
+                    at = start;
                     return fail("a number too large");
                 }
             }

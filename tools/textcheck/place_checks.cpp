@@ -28,8 +28,14 @@ std::string font_name(const text_place& place) {
     if (place.font == echo_font) {
         return "the echo font";
     }
-    return std::string(place.font == SMALL_FONT ? "SMALL_FONT" : "DEFAULT_FONT") + " size " +
-           std::to_string(place.size);
+    return place.font == SMALL_FONT ? "SMALL_FONT" : "DEFAULT_FONT";
+}
+
+std::string font_and_size(const text_place& place) {
+    if (place.font == echo_font) {
+        return font_name(place);
+    }
+    return font_name(place) + " size " + std::to_string(place.size);
 }
 
 std::string utf8(char32_t code) {
@@ -90,7 +96,7 @@ void check_placed_text(const placed_text& placed, const std::string& where,
     const int width = width_px(placed, points);
     if (width > placed.place->room_px) {
         refusals.push_back(where + ": \"" + placed.text + "\" is " + std::to_string(width) +
-                           " px wide in " + font_name(*placed.place) + ", and " +
+                           " px wide in " + font_and_size(*placed.place) + ", and " +
                            placed.place->name + " has room for " +
                            std::to_string(placed.place->room_px) + " px");
     }
