@@ -34,7 +34,7 @@ bool is_language_code(std::string_view code) {
 void check_code(const std::string& code, const std::string& where,
                 std::vector<std::string>& refusals) {
     if (!is_language_code(code)) {
-        refusals.push_back(where + ": Language: " + quoted(code) +
+        refusals.push_back(where + ": Language: " + quoted_text(code) +
                            " is no code of the form ll or ll_TT (fr, pt_BR)");
     } else if (code == "en") {
         refusals.push_back(where + ": Language: en is the template's own language");

@@ -12,7 +12,10 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 std::optional<std::string> header_field(const po_entry& header, std::string_view name) {
-    std::string_view fields = header.strings.empty() ? "" : header.strings.front();
+    if (header.strings.empty()) {
+        return std::nullopt;
+    }
+    std::string_view fields = header.strings.front();
     while (!fields.empty()) {
         const size_t end = std::min(fields.find('\n'), fields.size());
         const std::string_view line = fields.substr(0, end);

@@ -12,8 +12,8 @@ bool po_entry::has_flag(std::string_view flag) const {
 }
 
 std::string entry_name(const std::optional<std::string>& context, const std::string& id) {
-    std::string name = context ? "msgctxt " + quoted(*context) + " " : "";
-    return name + "msgid " + quoted(id);
+    std::string name = context ? "msgctxt " + quoted_text(*context) + " " : "";
+    return name + "msgid " + quoted_text(id);
 }
 
 namespace {

@@ -14,7 +14,7 @@ std::string octal_escape(unsigned char code) {
 
 } // namespace
 
-std::string quoted(std::string_view text) {
+std::string quoted_text(std::string_view text) {
     std::string result = "\"";
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);

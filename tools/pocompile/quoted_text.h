@@ -6,4 +6,4 @@
 #include <string>
 #include <string_view>
 
-std::string quoted(std::string_view text);
+std::string quoted_text(std::string_view text);

@@ -20,7 +20,7 @@ std::string texts_name(const compiled_language& language) {
 std::string text_list(const std::vector<std::string>& forms) {
     std::string list = "{";
     for (size_t i = 0; i < forms.size(); ++i) {
-        list += (i == 0 ? "" : ", ") + quoted(forms[i]);
+        list += (i == 0 ? "" : ", ") + quoted_text(forms[i]);
     }
     return list + "}";
 }
@@ -32,7 +32,7 @@ std::string member_initializer(const compiled_language& language, size_t& f) {
     if (field.index < 0) {
         const std::vector<std::string>& forms = language.texts[f].forms;
         ++f;
-        return line + (field.counted ? text_list(forms) : quoted(forms.front())) + ",\n";
+        return line + (field.counted ? text_list(forms) : quoted_text(forms.front())) + ",\n";
     }
     std::vector<std::string> array;
     for (; f < lesson_fields.size() && std::string_view(lesson_fields[f].member) == field.member;
@@ -60,8 +60,9 @@ std::string language_tables_source(const std::vector<compiled_language>& languag
     }
     source += "} // namespace\n\nconst lesson_language lesson_languages[] = {\n";
     for (const compiled_language& language : languages) {
-        source += "    {" + quoted(language.code) + ", " + quoted(language.native_name) + ", " +
-                  (language.listed ? "true" : "false") + ", &" + texts_name(language) + "},\n";
+        source += "    {" + quoted_text(language.code) + ", " + quoted_text(language.native_name) +
+                  ", " + (language.listed ? "true" : "false") + ", &" + texts_name(language) +
+                  "},\n";
     }
     source += "};\n\nconst int lesson_language_count = " + std::to_string(languages.size()) + ";\n";
     return source;
@@ -73,9 +74,9 @@ std::string text_origins_source(const std::vector<compiled_language>& languages)
     size_t count = 0;
     for (const compiled_language& language : languages) {
         for (size_t f = 0; f < lesson_fields.size(); ++f, ++count) {
-            source += "    {" + quoted(language.code) + ", " +
-                      quoted(field_name(lesson_fields[f])) + ", " +
-                      quoted(language.texts[f].origin) + "},\n";
+            source += "    {" + quoted_text(language.code) + ", " +
+                      quoted_text(field_name(lesson_fields[f])) + ", " +
+                      quoted_text(language.texts[f].origin) + "},\n";
         }
     }
     return source + "};\n\nconst int text_origin_count = " + std::to_string(count) + ";\n";
