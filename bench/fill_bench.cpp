@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "continents/continent_table.h"
+#include "language/language_in_use.h"
 #include "lesson_screen.h"
 #include "platform/graphics.h"
 #include "platform/internal/screen.h"
@@ -80,7 +81,7 @@ void fill_largest_continent(benchmark::State& state) {
         benchmark::ClobberMemory();
         colour ^= highlight_colour ^ land_colour;
     }
-    state.SetLabel(answer_names[largest.continent]);
+    state.SetLabel(lesson_texts_in_use().answer_names[largest.continent]);
     report_pixels(state, largest.pixels);
 }
 

@@ -6,6 +6,7 @@
 #include "continents/continent_table.h"
 #include "display/headless/headless.h"
 #include "harness/headless_program.h"
+#include "language/language_in_use.h"
 
 // The whole lesson on the headless backend, title to end, on the virtual clock: a learner who
 // goes through the tour, answers the ten questions and declines the replay.
@@ -18,7 +19,8 @@ constexpr int seed_0_continents[10] = {0, 3, 4, 6, 5, 1, 5, 4, 3, 2};
 std::string learner_keys() {
     std::string keys = "t12345678c";
     for (int q = 0; q < 10; ++q)
-        keys += (q < 7 ? answer_names[seed_0_continents[q]] : "no") + std::string("\n");
+        keys += (q < 7 ? lesson_texts_in_use().answer_names[seed_0_continents[q]] : "no") +
+                std::string("\n");
     return keys + "crnab";
 }
 

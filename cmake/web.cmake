@@ -28,14 +28,16 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/src/flow/run_sequence.cpp
 # emcc's link step runs helper scripts under node, which finds their modules (Debian's node-acorn)
 # in Debian's node path only when told.
 set(web_linker_launcher env NODE_PATH=/usr/share/nodejs)
-set_target_properties(fontgen PROPERTIES CXX_LINKER_LAUNCHER "${web_linker_launcher}")
-
-# The font converter runs at build time under node, on the build machine's own files. This
-# node needs --no-experimental-fetch, or emscripten 3.1.6's loader fetches the .wasm by a path.
+# The font converter and the compiler of the texts run at build time under node, on the build
+# machine's own files. This node needs --no-experimental-fetch, or emscripten 3.1.6's loader
+# fetches the .wasm by a path.
 find_program(NODE_EXECUTABLE node REQUIRED)
-target_link_options(fontgen PRIVATE -sNODERAWFS=1)
-set_target_properties(fontgen PROPERTIES CROSSCOMPILING_EMULATOR
-                                         "${NODE_EXECUTABLE};--no-experimental-fetch")
+foreach(host_tool fontgen pocompile)
+  set_target_properties(${host_tool} PROPERTIES CXX_LINKER_LAUNCHER "${web_linker_launcher}")
+  target_link_options(${host_tool} PRIVATE -sNODERAWFS=1)
+  set_target_properties(${host_tool} PROPERTIES CROSSCOMPILING_EMULATOR
+                                                "${NODE_EXECUTABLE};--no-experimental-fetch")
+endforeach()
 
 file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/display/web/*.cpp)
 add_library(display_web OBJECT ${web_sources})

@@ -3,8 +3,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <getopt.h>
+
+#include "language/languages.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ enum option_id : int {
     fullscreen_option,
     integer_scale_option,
     speak_option,
+    language_option,
 };
 
 constexpr option long_options[] = {
@@ -24,8 +28,30 @@ constexpr option long_options[] = {
     {"fullscreen", no_argument, nullptr, fullscreen_option},
     {"integer-scale", no_argument, nullptr, integer_scale_option},
     {"speak", no_argument, nullptr, speak_option},
+    {"language", required_argument, nullptr, language_option},
     {nullptr, 0, nullptr, 0},
 };
+
+// "de, en, fr": the codes a list of languages shows, the pseudo-language's not among them.
+std::string listed_codes() {
+    std::string codes;
+    for (int i = 0; i < lesson_language_count; ++i) {
+        if (lesson_languages[i].listed) {
+            codes += (codes.empty() ? "" : ", ") + std::string(lesson_languages[i].code);
+        }
+    }
+    return codes;
+}
+
+// The held language of --language's code; nullptr, said on the standard error, for none.
+const lesson_language* chosen_language(const char* program, const char* code) {
+    const lesson_language* language = held_language(code);
+    if (!language) {
+        std::fprintf(stderr, "%s: --language: no language '%s'; the lesson's languages are %s\n",
+                     program, code, listed_codes().c_str());
+    }
+    return language;
+}
 
 } // namespace
 
@@ -57,6 +83,10 @@ command_line parse_command_line(int argc, char** argv) {
         case speak_option:
             result.speak = true;
             break;
+        case language_option:
+            result.language = chosen_language(argv[0], optarg);
+            wrong = wrong || !result.language;
+            break;
         default:
             wrong = true;
             break;
@@ -76,7 +106,8 @@ command_line parse_command_line(int argc, char** argv) {
 }
 
 void print_usage(std::FILE* to) {
-    std::fputs("Usage: continents [--window | --fullscreen] [--integer-scale] [--speak]\n"
+    std::fputs("Usage: continents [--window | --fullscreen] [--integer-scale]\n"
+               "                  [--language=CODE] [--speak]\n"
                "       continents --help | --version\n"
                "A geography lesson: a map tour of the seven continents, then a quiz of their "
                "names.\n"
@@ -87,10 +118,14 @@ void print_usage(std::FILE* to) {
                "                   borders, rather than fill the screen\n"
                "  --speak          say the words the lesson shows aloud, through spd-say or\n"
                "                   espeak-ng\n"
+               "  --language=CODE  the lesson in this language, rather than the locale's\n"
+               "                   (LC_ALL, LC_MESSAGES, LANG) or English\n"
                "  --help           show this help and end\n"
                "  --version        show the version and the credits, and end\n"
-               "\n"
-               "Alt+Enter switches between full screen and a window; Esc at a prompt ends the\n"
+               "\n",
+               to);
+    std::fprintf(to, "CODE is one of: %s.\n\n", listed_codes().c_str());
+    std::fputs("Alt+Enter switches between full screen and a window; Esc at a prompt ends the\n"
                "lesson. The manual page, continents(1), lists the keys and the exit statuses.\n"
                "\n"
                "Report bugs to: " CONTINENTS_BUG_ADDRESS "\n"

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "display/display.h"
+#include "language/lesson_texts.h"
 
 // The statuses of the command line's own endings; no other ending uses them.
 // A command line the program does not take:
@@ -19,11 +20,15 @@ struct command_line {
     display::scaling scaling = display::scaling::fill;
     // The lesson's words said aloud as they are shown.
     bool speak = false;
+    // --language's, or nullptr for the one the locale names.
+    const lesson_language* language = nullptr;
 };
 
 // Reads the options in argv. getopt_long writes its own line about a wrong option to the
-// standard error; an argument that is no option is reported the same way. The last of
-// --window and --fullscreen counts; a wrong option anywhere outweighs --help and --version.
+// standard error; an argument that is no option is reported the same way, and so is a
+// --language of no held language, with the codes of the listed ones. The last of --window and
+// --fullscreen counts, and the last --language; a wrong option anywhere outweighs --help and
+// --version.
 command_line parse_command_line(int argc, char** argv);
 
 // The usage, for --help on the standard output and after a wrong option on the standard error.

@@ -79,6 +79,51 @@ TEST(command_line_test, integer_scale_keeps_the_whole_number_scale_and_mixes_wit
     }
 }
 
+TEST(command_line_test, language_chooses_a_held_language_by_its_exact_code) {
+    struct row {
+        std::vector<std::string> words;
+        request asked;
+        const char* code; // nullptr: none chosen, the locale's
+    };
+    const std::vector<row> rows = {
+        {{}, request::lesson, nullptr},
+        {{"--language=en"}, request::lesson, "en"},
+        {{"--language", "en"}, request::lesson, "en"},
+        {{"--lang=en"}, request::lesson, "en"},
+        {{"--language=qps"}, request::lesson, "qps"}, // held, though no list shows it
+        {{"--language=en", "--language=qps"}, request::lesson, "qps"},
+        {{"--language=qps", "--help"}, request::help, "qps"},
+        {{"--language"}, request::usage_error, nullptr},
+        {{"--language="}, request::usage_error, nullptr},
+        {{"--language=EN"}, request::usage_error, nullptr},
+        {{"--language=en_GB.UTF-8"}, request::usage_error, nullptr},
+        {{"--language=../../x"}, request::usage_error, nullptr},
+        {{"--language=xx", "--help"}, request::usage_error, nullptr},
+    };
+    for (const row& r : rows) {
+        std::string line;
+        for (const std::string& word : r.words)
+            line += " " + word;
+        output_capture captured_stderr(stderr);
+        const command_line parsed = parse(r.words);
+        captured_stderr.take();
+        EXPECT_EQ(parsed.asked, r.asked) << "continents" << line;
+        const std::string chosen = parsed.language ? parsed.language->code : "";
+        EXPECT_EQ(chosen, r.code ? r.code : "") << "continents" << line;
+    }
+}
+
+TEST(command_line_test, an_unknown_language_is_named_with_the_listed_codes) {
+    output_capture captured_stderr(stderr);
+    const command_line parsed = parse({"--language=xx"});
+    const std::string said = captured_stderr.take();
+    EXPECT_EQ(parsed.asked, request::usage_error);
+    EXPECT_TRUE(said.starts_with("continents: --language: no language 'xx'; the lesson's "
+                                 "languages are en"))
+        << said;
+    EXPECT_EQ(said.find("qps"), std::string::npos) << said;
+}
+
 TEST(command_line_test, speak_asks_for_the_words_said_and_mixes_with_the_other_options) {
     struct row {
         std::vector<std::string> words;

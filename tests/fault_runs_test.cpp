@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "continents/continent_table.h"
+#include "language/language_in_use.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/files.h"
@@ -256,7 +257,7 @@ TEST_F(fault_runs_test, lesson_runs_to_its_end_without_a_usable_stroked_font) {
         {"intro line", true, 0, DEFAULT_FONT, 1, 0, 320,
          "The EARTH has 7 main land masses called continents.", 15},
         {"last label of the row", true, 7, DEFAULT_FONT, 1, label_positions[6].x,
-         label_positions[6].y, label_names[6], 15},
+         label_positions[6].y, lesson_texts_in_use().label_names[6], 15},
         {"tour prompt", false, 1, DEFAULT_FONT, 1, 70, 450,
          "PRESS A KEY TO SHOW AND NAME A CONTINENT.", 15},
         {"question", false, up_to_quiz.size(), DEFAULT_FONT, 1, 50, 360,

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "continents/continent_table.h"
+#include "language/language_in_use.h"
 #include "lesson_harness.h"
 #include "platform/console.h"
 #include "platform/internal/bitmap_fonts.h"
@@ -109,7 +110,7 @@ int echo_pixels(const std::string& text) {
 // (wrong): the cells from column 36 to the screen's edge. Nothing spills into the next question
 // or past the 82-byte buffer.
 TEST_F(fault_typing_test, answer_lines_from_empty_to_1000_characters) {
-    const std::string asked = answer_names[seed_0_continents[0]];
+    const std::string asked = lesson_texts_in_use().answer_names[seed_0_continents[0]];
     auto padded = [&asked](size_t length) {
         return asked + std::string(length - asked.size(), 'x');
     };

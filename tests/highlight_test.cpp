@@ -5,6 +5,7 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
+#include "language/language_in_use.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/graphics.h"
@@ -39,7 +40,7 @@ void draw_label_row() {
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
     setcolor(15);
     for (int c = 0; c < continent_count; ++c)
-        outtextxy(label_positions[c].x, label_positions[c].y, label_names[c]);
+        outtextxy(label_positions[c].x, label_positions[c].y, lesson_texts_in_use().label_names[c]);
 }
 
 void put_screen(const screen_copy& copy) {
@@ -56,7 +57,7 @@ screen_copy expected_highlight(const screen_copy& before, const std::set<size_t>
     if (with_label) {
         setcolor(11);
         outtextxy(label_positions[continent].x, label_positions[continent].y,
-                  label_names[continent]);
+                  lesson_texts_in_use().label_names[continent]);
     }
     return copy_screen();
 }
@@ -75,7 +76,7 @@ std::vector<highlight_case> every_continent_in_both_modes() {
 }
 
 std::string case_name(const highlight_case& row) {
-    return std::string(label_names[row.continent]) +
+    return std::string(lesson_texts_in_use().label_names[row.continent]) +
            (row.mode == 0 ? " in tour mode" : " in quiz mode");
 }
 

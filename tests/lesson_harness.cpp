@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "continents/continent_table.h"
+#include "language/language_in_use.h"
 #include "platform/graphics.h"
 #include "platform/internal/screen.h"
 #include "shared/run_state.h"
@@ -22,10 +23,12 @@ void start_fresh_run(int64_t calendar_s) {
 }
 
 std::string seed_0_answers(int right, int first) {
+    const char* const* names = lesson_texts_in_use().answer_names;
     std::string typed;
-    for (int q = first - 1; q < 10; ++q)
-        typed += (q < right ? answer_names[seed_0_continents[static_cast<size_t>(q)]] : "no") +
+    for (int q = first - 1; q < 10; ++q) {
+        typed += (q < right ? names[seed_0_continents[static_cast<size_t>(q)]] : "no") +
                  std::string("\n");
+    }
     return typed;
 }
 

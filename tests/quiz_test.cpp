@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "continents/continent_table.h"
+#include "language/language_in_use.h"
 #include "lesson_harness.h"
 #include "platform/graphics.h"
 #include "platform/internal/screen.h"
@@ -120,7 +121,8 @@ TEST_F(quiz_test, typed_answers_are_compared_exactly) {
         {6, "Antarctica" + std::string(80, 'a'), wrong},
     };
     for (const row& r : rows) {
-        SCOPED_TRACE("typed \"" + r.typed + "\" for " + answer_names[r.continent]);
+        SCOPED_TRACE("typed \"" + r.typed + "\" for " +
+                     lesson_texts_in_use().answer_names[r.continent]);
         start_fresh_run();
         continent_index = static_cast<int16_t>(r.continent);
         score = 3;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "continents/continent_table.h"
+#include "language/language_in_use.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/graphics.h"
@@ -136,8 +137,8 @@ TEST_F(results_test, replay_with_y_runs_the_same_quiz_again_with_counts_of_its_o
                     asked.push_back(c);
         });
         // Two right, eight wrong; then the continue prompt and the results screen.
-        headless::type(std::string(answer_names[seed_0_continents[0]]) + "\n" +
-                       answer_names[seed_0_continents[1]] + "\n");
+        headless::type(std::string(lesson_texts_in_use().answer_names[seed_0_continents[0]]) +
+                       "\n" + lesson_texts_in_use().answer_names[seed_0_continents[1]] + "\n");
         for (int q = 2; q < 10; ++q)
             headless::type("x\n");
         headless::type("ab");

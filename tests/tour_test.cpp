@@ -3,6 +3,7 @@
 
 #include "continents/continent_table.h"
 #include "continents/tour.h"
+#include "language/language_in_use.h"
 #include "lesson_harness.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -21,7 +22,7 @@ void draw_intro_and_labels() {
     setcolor(15);
     outtextxy(0, 320, intro_line);
     for (int c = 0; c < continent_count; ++c)
-        outtextxy(label_positions[c].x, label_positions[c].y, label_names[c]);
+        outtextxy(label_positions[c].x, label_positions[c].y, lesson_texts_in_use().label_names[c]);
 }
 
 // Which continents are lit on the map, and which labels.
@@ -43,7 +44,8 @@ std::vector<label_box> label_boxes() {
     std::vector<label_box> boxes;
     for (int c = 0; c < continent_count; ++c) {
         const screen_point at = label_positions[c];
-        boxes.push_back({at.x, at.y, at.x + test_hook::textwidth(label_names[c]) - 1,
+        boxes.push_back({at.x, at.y,
+                         at.x + test_hook::textwidth(lesson_texts_in_use().label_names[c]) - 1,
                          at.y + textheight("H") - 1});
     }
     return boxes;
@@ -80,7 +82,7 @@ TEST_F(tour_test, label_row_in_tour_mode_pauses_a_second_after_each_label) {
     const screen_copy drawn = copy_screen();
     clearviewport();
     for (int c = 0; c < continent_count; ++c)
-        outtextxy(label_positions[c].x, label_positions[c].y, label_names[c]);
+        outtextxy(label_positions[c].x, label_positions[c].y, lesson_texts_in_use().label_names[c]);
     EXPECT_TRUE(same_screen(drawn, copy_screen()))
         << "labels at their places, in the colour in force";
 }
@@ -146,7 +148,7 @@ screen_copy expected_name_column(int font, int size, int expected_names) {
     setcolor(15);
     const int step_px = textheight("H") + 22;
     for (int k = 0; k < expected_names; ++k)
-        outtextxy(500, 60 + k * step_px, answer_names[k]);
+        outtextxy(500, 60 + k * step_px, lesson_texts_in_use().answer_names[k]);
     return copy_screen();
 }
 
@@ -190,7 +192,7 @@ TEST_F(tour_test, name_column_with_the_fallback_font) {
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setcolor(15);
     for (int k = 0; k < continent_count; ++k)
-        outtextxy(500, 60 + 30 * k, answer_names[k]);
+        outtextxy(500, 60 + 30 * k, lesson_texts_in_use().answer_names[k]);
     EXPECT_TRUE(same_screen(drawn, copy_screen()));
     test_hook::use_data_directory("");
 }

@@ -1,14 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "continents/continent_table.h"
 
-const char* const label_names[continent_count] = {
-    "NORTH AMERICA", "SOUTH AMERICA", "AFRICA", "EUROPE", "ASIA", "AUSTRALIA", "ANTARCTICA",
-};
-
-const char* const answer_names[continent_count] = {
-    "North America", "South America", "Africa", "Europe", "Asia", "Australia", "Antarctica",
-};
-
 namespace {
 
 constexpr screen_point north_america_seeds[] = {

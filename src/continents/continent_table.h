@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the lesson knows of the seven continents: their names, where their land lies on the map
-// picture and where their labels stand. The map picture (data/mworld3.bgi) is made to fit
-// these points; docs/map-file.md says what it must provide.
+// What the lesson knows of the seven continents: where their land lies on the map picture and
+// where their labels stand; their names are each language's (language/lesson_texts.h). The map
+// picture (data/mworld3.bgi) is made to fit these points; docs/map-file.md says what it must
+// provide.
 
 #include <cstdint>
 #include <span>
 
-inline constexpr int continent_count = 7;
+#include "language/continent_count.h"
 
 struct screen_point {
     int16_t x, y;
@@ -15,9 +16,6 @@ struct screen_point {
 
 // Index: 0 North America, 1 South America, 2 Africa, 3 Europe, 4 Asia, 5 Australia,
 // 6 Antarctica.
-extern const char* const label_names[continent_count];
-extern const char* const answer_names[continent_count];
-
 // Flood-fill seeds of each continent, in fill order, and the single pixels set after them.
 extern const std::span<const screen_point> fill_seeds[continent_count];
 extern const std::span<const screen_point> fill_pixels[continent_count];

@@ -2,6 +2,7 @@
 #include "continents/highlight.h"
 
 #include "continents/continent_table.h"
+#include "language/language_in_use.h"
 #include "platform/graphics.h"
 #include "shared/print_at.h"
 #include "shared/run_state.h"
@@ -26,7 +27,7 @@ void draw_label(int continent) {
     setcolor(label_colour);
     pen_x = label_positions[continent].x;
     pen_y = label_positions[continent].y;
-    print_at(pen_x, pen_y, "%s", label_names[continent]);
+    print_at(pen_x, pen_y, "%s", lesson_texts_in_use().label_names[continent]);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
+#include "language/language_in_use.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
 #include "shared/print_at.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr uint32_t label_pause_ms = 1000;
 
 void draw_row_label() {
-    print_at(pen_x, pen_y, "%s", label_names[continent_index]);
+    print_at(pen_x, pen_y, "%s", lesson_texts_in_use().label_names[continent_index]);
     if (quiz_mode == 0)
         pause_ms(label_pause_ms);
 }
@@ -38,7 +39,7 @@ void show_labels() {
         setcolor(0);
         pen_x = 0;
         pen_y = 320;
-        print_at(pen_x, pen_y, "The EARTH has 7 main land masses called continents.");
+        print_at(pen_x, pen_y, "%s", lesson_texts_in_use().intro_line);
     }
 }
 
@@ -67,7 +68,7 @@ void draw_name_column() {
     pen_y = 60;
     while (pen_y <= 300 && continent_index <= 6) {
         pen_x = 500;
-        print_at(pen_x, pen_y, "%s", answer_names[continent_index]);
+        print_at(pen_x, pen_y, "%s", lesson_texts_in_use().answer_names[continent_index]);
         ++continent_index;
         pen_y += 20;
     }

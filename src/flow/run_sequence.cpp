@@ -6,6 +6,7 @@
 
 #include "continents/tour.h"
 #include "flow/title.h"
+#include "language/language_in_use.h"
 #include "map/show_map.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
@@ -27,7 +28,7 @@ void show_intro_line() {
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
     pen_x = 0;
     pen_y = 320;
-    print_at(pen_x, pen_y, "The EARTH has 7 main land masses called continents.");
+    print_at(pen_x, pen_y, "%s", lesson_texts_in_use().intro_line);
 }
 
 // The label row drawn again in colour 0, in quiz mode, erases it and the intro line.

@@ -6,6 +6,8 @@
 
 #include "display/headless/headless.h"
 #include "flow/run_sequence.h"
+#include "language/language_in_use.h"
+#include "language/languages.h"
 #include "map/show_map.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -23,6 +25,7 @@ void reset_program(int64_t calendar_s) {
     graphics_screen = screen_state{};
     forget_small_font();
     reset_run_state();
+    use_language(lesson_languages[0]);
     seed_questions(0);
     place_cursor(1, 1);
     test_hook::discard_queued_codes();

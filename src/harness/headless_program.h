@@ -11,6 +11,7 @@
 // the program finds it:
 //   graphics            closed, with a blank screen, its start error and the small font gone
 //   the run state       shared/run_state.h, every variable 0
+//   the language        English
 //   the generator       the quiz's random numbers, seeded 0
 //   the console         its text cursor at column 1, row 1
 //   the event pump      no key code queued

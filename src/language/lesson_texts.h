@@ -5,9 +5,10 @@
 // catalogues, each checked there for its glyphs, its room on the screen and its formats.
 // Texts are UTF-8.
 
+#include <algorithm>
 #include <cstdint>
 
-#include "continents/continent_table.h"
+#include "language/continent_count.h"
 
 // The results' counts run from 0 to the ten questions of a quiz.
 inline constexpr int most_questions = 10;
@@ -15,6 +16,11 @@ inline constexpr int most_questions = 10;
 // A text whose words change with a count, one text for each count the lesson can show, chosen
 // by the language's plural rule when the build wrote the table.
 using counted_text = const char* const[most_questions + 1];
+
+// The text for a count, held to the counts the table has.
+inline const char* text_for_count(const counted_text& text, int count) {
+    return text[std::clamp(count, 0, most_questions)];
+}
 
 struct lesson_texts {
     const char* title;           // "CONTINENTS", the title screen's big word

@@ -35,3 +35,13 @@ void open_standard_streams();
 // changed by the program. A signal the program was started with ignored (nohup) stays ignored.
 // SIGPIPE is ignored: a message to a closed pipe is lost, and the status stays the same.
 void install_signal_endings();
+
+// The locale variables that name the language of messages, each null when unset: on the
+// desktop the environment's LC_ALL, LC_MESSAGES and LANG. A page has none: its language comes
+// on its command line.
+struct locale_variables {
+    const char* lc_all = nullptr;
+    const char* lc_messages = nullptr;
+    const char* lang = nullptr;
+};
+locale_variables environment_locale();

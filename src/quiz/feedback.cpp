@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "continents/continent_table.h"
+#include "language/language_in_use.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
 #include "quiz/quiz.h"
@@ -15,18 +15,19 @@ void draw_correct(int colour) {
     setcolor(colour);
     pen_x = 200;
     pen_y = 400;
-    print_at(pen_x, pen_y, "CORRECT");
+    print_at(pen_x, pen_y, "%s", lesson_texts_in_use().correct);
 }
 
 void draw_right_answer(int text_colour, int name_colour) {
+    const lesson_texts& texts = lesson_texts_in_use();
     setcolor(text_colour);
     pen_x = 0;
     pen_y = 410;
-    print_at(pen_x, pen_y, "WRONG: the answer is");
+    print_at(pen_x, pen_y, "%s", texts.wrong);
     setcolor(name_colour);
     pen_x = 335;
     pen_y = 410;
-    print_at(pen_x, pen_y, "%s", answer_names[continent_index]);
+    print_at(pen_x, pen_y, "%s", texts.answer_names[continent_index]);
 }
 
 // The box shows the score that counts this answer while the feedback stands.

@@ -5,6 +5,8 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
+#include "language/language_in_use.h"
+#include "language/text_lists.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
@@ -23,7 +25,7 @@ void draw_question_prompt(int colour) {
     setcolor(colour);
     pen_x = 50;
     pen_y = 360;
-    print_at(pen_x, pen_y, "Name this continent:");
+    print_at(pen_x, pen_y, "%s", lesson_texts_in_use().question);
 }
 
 void show_quit_hint() {
@@ -31,7 +33,7 @@ void show_quit_hint() {
     setcolor(11);
     pen_x = 175;
     pen_y = 30;
-    print_at(pen_x, pen_y, "Type quit to exit.");
+    print_at(pen_x, pen_y, "%s", lesson_texts_in_use().quit_hint);
 }
 
 // The line is read at the text cell that lies inside the answer box, so clearing the box
@@ -39,6 +41,12 @@ void show_quit_hint() {
 void read_answer() {
     place_cursor(36, 24);
     read_line(answer_buffer, sizeof answer_buffer);
+}
+
+// The continent's name as the column spells it, or one of its other names.
+bool is_right_answer(const lesson_texts& texts) {
+    return std::strcmp(answer_buffer, texts.answer_names[continent_index]) == 0 ||
+           list_holds(texts.other_answers[continent_index], answer_buffer);
 }
 
 } // namespace
@@ -59,8 +67,9 @@ void ask_question() {
     show_quit_hint();
     draw_question_prompt(15);
     read_answer();
-    last_key = std::strcmp(answer_buffer, answer_names[continent_index]) == 0 ? 0 : 1;
-    if (std::strcmp(answer_buffer, "quit") == 0) {
+    const lesson_texts& texts = lesson_texts_in_use();
+    last_key = is_right_answer(texts) ? 0 : 1;
+    if (list_holds(texts.quit_words, answer_buffer)) {
         show_results();
         clearviewport();
         closegraph();

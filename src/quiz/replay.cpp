@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "continents/tour.h"
+#include "language/language_in_use.h"
+#include "language/text_lists.h"
 #include "map/show_map.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -11,8 +13,12 @@
 
 namespace {
 
+bool is_yes(int key) {
+    return letters_hold(lesson_texts_in_use().yes_letters, key);
+}
+
 bool is_replay_answer(int key) {
-    return key == 'Y' || key == 'y' || key == 'N' || key == 'n';
+    return is_yes(key) || letters_hold(lesson_texts_in_use().no_letters, key);
 }
 
 // A fresh graphics start in the driver and mode of the first: blank screen, default palette.
@@ -27,7 +33,7 @@ void ask_for_replay() {
     setcolor(15);
     pen_x = 50;
     pen_y = 360;
-    print_at(pen_x, pen_y, "Do you want to try the QUIZ again? (Y or N)");
+    print_at(pen_x, pen_y, "%s", lesson_texts_in_use().replay_question);
     // The key that dismissed the results screen may already be the answer.
     while (!is_replay_answer(last_key))
         last_key = static_cast<int16_t>(read_key());
@@ -49,8 +55,9 @@ void run_second_quiz() {
 void offer_replay() {
     restart_graphics();
     ask_for_replay();
-    if (last_key == 'Y' || last_key == 'y')
+    if (is_yes(last_key)) {
         run_second_quiz();
+    }
     prompt_continue();
     show_results();
 }

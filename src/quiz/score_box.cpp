@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "quiz/score_box.h"
 
+#include "language/language_in_use.h"
 #include "platform/graphics.h"
 #include "shared/print_at.h"
 #include "shared/run_state.h"
@@ -25,7 +26,7 @@ void show_score() {
     setcolor(14);
     pen_x = 490;
     pen_y = 25;
-    print_at(pen_x, pen_y, "SCORE = %d", score);
+    print_at(pen_x, pen_y, lesson_texts_in_use().score, score);
 }
 
 void clear_score_box() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shared/prompts.h"
 
+#include "language/language_in_use.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/process.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr const char* continue_text = "Press any key to continue or ESC to exit.";
-constexpr const char* show_next_text = "PRESS A KEY TO SHOW AND NAME A CONTINENT.";
 constexpr int16_t prompt_y = 450;
 
 void show_prompt(int16_t x, const char* text) {
@@ -40,14 +39,16 @@ void erase_prompt(int16_t x, const char* text) {
 } // namespace
 
 void prompt_continue() {
-    show_prompt(75, continue_text);
+    const char* text = lesson_texts_in_use().continue_prompt;
+    show_prompt(75, text);
     wait_for_key();
-    erase_prompt(75, continue_text);
+    erase_prompt(75, text);
 }
 
 void prompt_show_next() {
-    show_prompt(70, show_next_text);
+    const char* text = lesson_texts_in_use().show_next_prompt;
+    show_prompt(70, text);
     wait_for_key();
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
-    erase_prompt(70, show_next_text);
+    erase_prompt(70, text);
 }

@@ -6,6 +6,7 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
+#include "language/language_in_use.h"
 #include "platform/graphics.h"
 #include "platform/internal/screen.h"
 #include "shared/run_state.h"
@@ -75,11 +76,11 @@ void check_reserved_bands(std::vector<map_failure>& failures) {
 void check_points_on_land(int continent, std::vector<map_failure>& failures) {
     for (const screen_point seed : fill_seeds[continent])
         if (test_hook::getpixel(seed.x, seed.y) != land_colour)
-            failures.push_back(
-                {answer_names[continent], seed.x, seed.y, "seed is not on land of colour 1"});
+            failures.push_back({lesson_texts_in_use().answer_names[continent], seed.x, seed.y,
+                                "seed is not on land of colour 1"});
     for (const screen_point pixel : fill_pixels[continent])
         if (test_hook::getpixel(pixel.x, pixel.y) != land_colour)
-            failures.push_back({answer_names[continent], pixel.x, pixel.y,
+            failures.push_back({lesson_texts_in_use().answer_names[continent], pixel.x, pixel.y,
                                 "single pixel is not land of colour 1"});
 }
 
@@ -99,7 +100,7 @@ std::vector<size_t> highlight_and_restore(int continent, std::vector<map_failure
                 continue;
             if (before[i] != land_colour || in_reserved_band(x, y) || on_screen_edge(x, y)) {
                 failures.push_back(
-                    {answer_names[continent], x, y,
+                    {lesson_texts_in_use().answer_names[continent], x, y,
                      before[i] != land_colour
                          ? "highlight spills onto colour " + std::to_string(before[i])
                          : "highlight reaches the screen edge or a text area"});
@@ -110,7 +111,7 @@ std::vector<size_t> highlight_and_restore(int continent, std::vector<map_failure
     for (int y = 0; y < screen_height_px; ++y)
         for (int x = 0; x < screen_width_px; ++x)
             if (graphics_screen.pixels[index_of(x, y)] != before[index_of(x, y)]) {
-                failures.push_back({answer_names[continent], x, y,
+                failures.push_back({lesson_texts_in_use().answer_names[continent], x, y,
                                     "restoring the highlight does not give the map back"});
                 graphics_screen.pixels = before;
                 return lit;
@@ -127,9 +128,9 @@ void check_ownership(const std::array<std::vector<size_t>, continent_count>& lit
             const int x = static_cast<int>(i) % screen_width_px;
             const int y = static_cast<int>(i) / screen_width_px;
             if (owner[i] >= 0) {
-                failures.push_back(
-                    {answer_names[continent], x, y,
-                     std::string("highlight also lights ") + answer_names[owner[i]]});
+                failures.push_back({lesson_texts_in_use().answer_names[continent], x, y,
+                                    std::string("highlight also lights ") +
+                                        lesson_texts_in_use().answer_names[owner[i]]});
                 return;
             }
             owner[i] = continent;

@@ -9,6 +9,7 @@
 #include "flow/run_sequence.h"
 #include "harness/headless_program.h"
 #include "icons.h"
+#include "language/language_in_use.h"
 #include "quiz/question_generator.h"
 #include "shared/run_state.h"
 
@@ -65,7 +66,8 @@ lesson_script script_the_lesson() {
     for (int q = 0; q < question_count; ++q) {
         const int continent = asked[static_cast<size_t>(q)];
         const bool right = q != 1 && q != question_count - 1;
-        script.keys(answer_names[right ? continent : (continent + 1) % continent_count]);
+        script.keys(lesson_texts_in_use()
+                        .answer_names[right ? continent : (continent + 1) % continent_count]);
         script.keys("\n");
         if (q == 0)
             script.shot_at("correct", wait_kind::pause);

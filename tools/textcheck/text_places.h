@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Where the lesson draws each text of a language: the font and size it draws it in, and the
+// room it has there, from the text's left edge to what stands beside it or the screen's edge.
+// The rooms are those of the English screens; until each language has a layout of its own,
+// every language's texts are held to them.
+
+#include <string>
+#include <vector>
+
+#include "language/lesson_texts.h"
+
+struct text_place {
+    const char* name; // "the label row"
+    int font;         // DEFAULT_FONT, SMALL_FONT or echo_font
+    int size;
+    int room_px;
+};
+
+// One text of a language at one of its places, formatted with the largest number the place
+// shows, as print_at formats it.
+struct placed_text {
+    std::string field; // lesson_texts's member, as text_origins names it: "label_names[4]"
+    std::string text;
+    const text_place* place;
+};
+
+// Every text of the language at every place the lesson draws it; the names a learner types,
+// one answer at a time, at the echo of the typed line.
+std::vector<placed_text> placed_texts(const lesson_texts& texts);
