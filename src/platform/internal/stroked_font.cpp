@@ -82,6 +82,13 @@ std::optional<stroked_font> load_small_font() {
 
 } // namespace
 
+const stroked_glyph* stroked_glyph_for(const stroked_font& font, char32_t code_point) {
+    if (code_point < 32 || code_point >= 32 + font.glyphs.size()) {
+        return nullptr;
+    }
+    return &font.glyphs[code_point - 32];
+}
+
 std::optional<stroked_font> parse_jhf(std::string_view text) {
     stroked_font font;
     size_t pos = 0;

@@ -27,6 +27,9 @@ struct stroked_font {
     std::array<stroked_glyph, 95> glyphs;
 };
 
+// The font's glyph for the code point, or nullptr when it has none.
+const stroked_glyph* stroked_glyph_for(const stroked_font& font, char32_t code_point);
+
 // The font in a .jhf text, or nothing when the text is not a whole, valid font.
 std::optional<stroked_font> parse_jhf(std::string_view text);
 
