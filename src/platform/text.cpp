@@ -88,9 +88,10 @@ void draw_line(int x0, int y0, int x1, int y1, int colour) {
     }
 }
 
-void draw_stroked_glyph(const stroked_glyph& glyph, int x, int y, double scale, int colour) {
+void draw_stroked_glyph(const stroked_font& font, const stroked_glyph& glyph, int x, int y,
+                        double scale, int colour) {
     const stroked_point* from = nullptr;
-    for (const stroked_point& point : glyph.points) {
+    for (const stroked_point& point : points_of(font, glyph)) {
         if (point.x == pen_up) {
             from = nullptr;
             continue;
@@ -123,7 +124,7 @@ void draw_stroked_text(int x, int y, const char* text, int size, int colour) {
         if (glyph_x >= screen_width_px) {
             return;
         }
-        draw_stroked_glyph(*glyph, glyph_x, y, scale, colour);
+        draw_stroked_glyph(font, *glyph, glyph_x, y, scale, colour);
         advance_units += glyph->right - glyph->left;
     }
 }
