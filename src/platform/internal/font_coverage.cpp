@@ -2,6 +2,7 @@
 #include "platform/internal/font_coverage.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/graphics.h"
 #include "platform/internal/accent_strokes.h"
@@ -9,12 +10,19 @@
 
 namespace {
 
+// Whether a table that ascends by code holds the code point.
+template <typename entry> bool table_holds(std::span<const entry> table, char32_t code_point) {
+    const auto found =
+        std::lower_bound(table.begin(), table.end(), code_point,
+                         [](const entry& each, char32_t code) { return each.code < code; });
+    return found != table.end() && found->code == code_point;
+}
+
 bool small_font_has_glyph(char32_t code_point) {
     if (code_point >= 32 && code_point <= 126) {
         return true;
     }
-    return std::ranges::binary_search(composed_letters, code_point, {}, &composed_letter::code) ||
-           std::ranges::binary_search(drawn_signs, code_point, {}, &drawn_sign::code);
+    return table_holds(composed_letters, code_point) || table_holds(drawn_signs, code_point);
 }
 
 } // namespace
