@@ -36,9 +36,11 @@ constexpr stroked_point cedilla_points[] = {{0, 0}, {0, 2}, {2, 3}, {2, 5}, {1, 
 constexpr stroked_point ogonek_points[] = {{0, 0}, {-2, 2}, {-3, 4}, {-2, 6}, {0, 6}, {1, 5}};
 constexpr stroked_point comma_below_points[] = {{1, 3}, {0, 4}, {-1, 3}, {0, 2},
                                                 {1, 3}, {1, 5}, {-1, 7}};
+// The marks through a letter are drawn about the point the letter's entry names.
 constexpr stroked_point stroke_points[] = {{-3, 2}, {3, -2}};
 constexpr stroked_point bar_points[] = {{-3, 0}, {3, 0}};
 constexpr stroked_point bar_wide_points[] = {{-10, 0}, {10, 0}};
+// The caron of ď ľ ť Ľ, written as an apostrophe beside the tall stem; from its top.
 constexpr stroked_point caron_beside_points[] = {{1, 0}, {-1, 4}};
 constexpr stroked_point middle_dot_points[] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 // Across the whole of o and of O, from below the left to above the right.
@@ -268,6 +270,9 @@ constexpr composed_letter letters[] = {
     as_base(0x2019, '\''),                      // ’
 };
 
+// The signs drawn whole, in the Hershey glyphs' units: small letters stand from -5 to the
+// baseline at 9, descenders reach 16.
+
 // ¡ inverted exclamation mark: the Hershey ! turned about
 constexpr stroked_point inverted_exclamation_points[] = {{0, -5}, {-1, -4}, {0, -3}, {1, -4},
                                                          {0, -5}, lift,     {0, 2},  {0, 16}};
@@ -281,7 +286,7 @@ constexpr stroked_point right_guillemet_points[] = {{-5, -2}, {-1, 2}, {-5, 6}, 
 constexpr stroked_point inverted_question_points[] = {
     {0, -3},  {1, -4},  {0, -5},  {-1, -4}, {0, -3},  lift,    {0, 2},  {0, 5},  {-4, 7}, {-5, 8},
     {-6, 10}, {-6, 12}, {-5, 14}, {-4, 15}, {-2, 16}, {2, 16}, {4, 15}, {5, 14}, {6, 12}, {6, 11}};
-// Æ AE
+// Æ capital AE
 constexpr stroked_point capital_ae_points[] = {{-10, 9}, {0, -12}, {10, -12}, lift,    {0, -12},
                                                {0, 9},   {10, 9},  lift,      {0, -2}, {8, -2},
                                                lift,     {-7, 2},  {0, 2}};
@@ -290,17 +295,17 @@ constexpr stroked_point sharp_s_points[] = {{-6, 9},  {-6, -6}, {-5, -9}, {-4, -
                                             {1, -12}, {3, -11}, {4, -10}, {5, -8},   {5, -6},
                                             {4, -4},  {1, -3},  {4, -2},  {6, 0},    {7, 2},
                                             {7, 5},   {6, 7},   {4, 9},   {1, 9},    {-1, 8}};
-// æ ae
+// æ small ae
 constexpr stroked_point small_ae_points[] = {
     {0, -2}, {-2, -4}, {-3, -5}, {-5, -5}, {-7, -4}, {-8, -2}, {-9, 1}, {-9, 3}, {-8, 6}, {-7, 8},
     {-5, 9}, {-3, 9},  {-2, 8},  {0, 6},   lift,     {0, 1},   {9, 1},  {9, -1}, {8, -3}, {7, -4},
     {5, -5}, {3, -5},  {1, -4},  {0, -2},  {0, 6},   {1, 8},   {3, 9},  {6, 9},  {8, 8},  {9, 6}};
-// Œ OE
+// Œ capital OE
 constexpr stroked_point capital_oe_points[] = {
     {1, -12}, {-3, -12}, {-5, -11}, {-7, -9}, {-8, -7}, {-9, -4}, {-9, 1}, {-8, 4},
     {-7, 6},  {-5, 8},   {-3, 9},   {1, 9},   lift,     {1, -12}, {1, 9},  lift,
     {1, -12}, {10, -12}, lift,      {1, -2},  {8, -2},  lift,     {1, 9},  {10, 9}};
-// œ oe
+// œ small oe
 constexpr stroked_point small_oe_points[] = {
     {-3, -5}, {-5, -5}, {-7, -4}, {-8, -2}, {-9, 1}, {-9, 3},  {-8, 6},  {-7, 8},
     {-5, 9},  {-3, 9},  {-1, 8},  {0, 6},   {0, -2}, {-1, -4}, {-3, -5}, lift,
