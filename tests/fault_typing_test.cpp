@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <span>
 
 #include "continents/continent_table.h"
 #include "language/language_in_use.h"
@@ -98,9 +99,11 @@ namespace {
 // Colour-15 pixels the echo of these characters covers, in the 8×16 font.
 int echo_pixels(const std::string& text) {
     int lit = 0;
-    for (const char c : text)
-        for (const uint8_t row : font8x16_glyphs[c - bitmap_font_first_code])
+    for (const char c : text) {
+        for (const uint8_t row : std::span(echo_glyph(static_cast<unsigned char>(c)), 16)) {
             lit += std::popcount(row);
+        }
+    }
     return lit;
 }
 

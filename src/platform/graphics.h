@@ -56,7 +56,10 @@ void setcolor(int colour);
 // at size 1.
 void settextstyle(int font, int direction, int size);
 
-// Draws text with its top-left corner at (x, y) in the current colour, font and size.
+// Draws text with its top-left corner at (x, y) in the current colour, font and size. The text
+// is UTF-8; a byte that does not belong to a whole, valid sequence counts as U+FFFD on its own.
+// A character the font has no glyph for (docs/graphics.md says which it has) draws nothing: in
+// DEFAULT_FONT it leaves its blank cell, in SMALL_FONT it takes no room.
 void outtextxy(int x, int y, const char* text);
 
 // Height in pixels of a line of text in the current font and size: 8 × size for DEFAULT_FONT,
@@ -94,7 +97,7 @@ namespace test_hook {
 // Colour index at (x, y); 0 off the screen.
 int getpixel(int x, int y);
 
-// Width in pixels that outtextxy would advance for the text.
+// Width in pixels that outtextxy would advance for the UTF-8 text.
 int textwidth(const char* text);
 
 } // namespace test_hook

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/graphics.h"
 #include "platform/internal/bitmap_fonts.h"
@@ -10,6 +9,7 @@
 #include "platform/internal/screen.h"
 #include "platform/internal/spoken_words.h"
 #include "platform/internal/stroked_font.h"
+#include "platform/internal/utf8_decoding.h"
 
 // Text in the two fonts: docs/graphics.md.
 
@@ -36,10 +36,6 @@ int scaled(int units, double scale) {
     return static_cast<int>(std::lround(units * scale));
 }
 
-bool has_glyph(unsigned char code) {
-    return code >= bitmap_font_first_code && code <= bitmap_font_last_code;
-}
-
 void fill_block(int x, int y, int size, int colour) {
     for (int dy = 0; dy < size; ++dy) {
         for (int dx = 0; dx < size; ++dx) {
@@ -48,17 +44,19 @@ void fill_block(int x, int y, int size, int colour) {
     }
 }
 
+// Each character takes its cell, also one the font has no glyph for.
 void draw_bitmap_text(int x, int y, const char* text, int size, int colour) {
-    for (const char* c = text; *c; ++c, x += 8 * size) {
-        const auto code = static_cast<unsigned char>(*c);
-        if (!has_glyph(code)) {
+    for (const char* c = text; *c; x += 8 * size) {
+        const decoded_code_point next = decode_utf8(c);
+        c += next.length_bytes;
+        const uint8_t* rows = bitmap_glyph(font8x8, next.code_point);
+        if (!rows) {
             continue;
         }
         // A text running far off the screen draws nothing more.
         if (x >= screen_width_px || y >= screen_height_px) {
             return;
         }
-        const uint8_t* rows = font8x8_glyphs[code - bitmap_font_first_code];
         for (int row = 0; row < 8; ++row) {
             for (int column = 0; column < 8; ++column) {
                 if (rows[row] & (0x80 >> column)) {
@@ -91,13 +89,10 @@ void draw_line(int x0, int y0, int x1, int y1, int colour) {
     }
 }
 
-const stroked_glyph* stroked_glyph_for(const stroked_font& font, unsigned char code) {
-    return has_glyph(code) ? &font.glyphs[code - bitmap_font_first_code] : nullptr;
-}
-
-void draw_stroked_glyph(const stroked_glyph& glyph, int x, int y, double scale, int colour) {
+void draw_stroked_glyph(const stroked_font& font, const stroked_glyph& glyph, int x, int y,
+                        double scale, int colour) {
     const stroked_point* from = nullptr;
-    for (const stroked_point& point : glyph.points) {
+    for (const stroked_point& point : points_of(font, glyph)) {
         if (point.x == pen_up) {
             from = nullptr;
             continue;
@@ -112,14 +107,17 @@ void draw_stroked_glyph(const stroked_glyph& glyph, int x, int y, double scale, 
     }
 }
 
+// A character the font has no glyph for takes no room.
 void draw_stroked_text(int x, int y, const char* text, int size, int colour) {
     const stroked_font& font = *small_font();
     const double scale = stroked_scale(size);
     // Positions are summed in font units and rounded once per glyph, so a line's length does
     // not drift with its number of letters.
     int advance_units = 0;
-    for (const char* c = text; *c; ++c) {
-        const stroked_glyph* glyph = stroked_glyph_for(font, static_cast<unsigned char>(*c));
+    for (const char* c = text; *c;) {
+        const decoded_code_point next = decode_utf8(c);
+        c += next.length_bytes;
+        const stroked_glyph* glyph = stroked_glyph_for(font, next.code_point);
         if (!glyph) {
             continue;
         }
@@ -127,7 +125,7 @@ void draw_stroked_text(int x, int y, const char* text, int size, int colour) {
         if (glyph_x >= screen_width_px) {
             return;
         }
-        draw_stroked_glyph(*glyph, glyph_x, y, scale, colour);
+        draw_stroked_glyph(font, *glyph, glyph_x, y, scale, colour);
         advance_units += glyph->right - glyph->left;
     }
 }
@@ -135,12 +133,22 @@ void draw_stroked_text(int x, int y, const char* text, int size, int colour) {
 int stroked_width_units(const char* text) {
     const stroked_font& font = *small_font();
     int units = 0;
-    for (const char* c = text; *c; ++c) {
-        if (const stroked_glyph* glyph = stroked_glyph_for(font, static_cast<unsigned char>(*c))) {
+    for (const char* c = text; *c;) {
+        const decoded_code_point next = decode_utf8(c);
+        c += next.length_bytes;
+        if (const stroked_glyph* glyph = stroked_glyph_for(font, next.code_point)) {
             units += glyph->right - glyph->left;
         }
     }
     return units;
+}
+
+int code_point_count(const char* text) {
+    int count = 0;
+    for (const char* c = text; *c; c += decode_utf8(c).length_bytes) {
+        ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -182,5 +190,5 @@ int test_hook::textwidth(const char* text) {
     if (current.font == SMALL_FONT) {
         return scaled(stroked_width_units(text), stroked_scale(current.size));
     }
-    return 8 * current.size * static_cast<int>(std::strlen(text));
+    return 8 * current.size * code_point_count(text);
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
-// TO BE REPLACED by the fonts' own font_has_glyph (font_glyphs.h).
 #include "font_glyphs.h"
 
-bool font_has_glyph(int /*font*/, char32_t code_point) {
-    return code_point >= 32 && code_point <= 126;
+#include "platform/internal/font_coverage.h"
+
+bool place_font_has_glyph(int font, char32_t code_point) {
+    if (font == echo_font) {
+        return echo_font_has_glyph(code_point);
+    }
+    return font_has_glyph(font, code_point);
 }

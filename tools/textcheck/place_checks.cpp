@@ -68,7 +68,7 @@ void check_glyphs(const placed_text& placed, const std::u32string& points, const
                   std::vector<std::string>& refusals) {
     std::u32string missing;
     for (const char32_t code : points) {
-        if (!font_has_glyph(placed.place->font, code) &&
+        if (!place_font_has_glyph(placed.place->font, code) &&
             missing.find(code) == std::u32string::npos) {
             missing += code;
             refusals.push_back(where + ": \"" + utf8(code) + "\" (" + code_name(code) +

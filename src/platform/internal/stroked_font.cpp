@@ -5,13 +5,16 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/internal/stroked_composition.h"
 
 namespace {
 
 constexpr size_t font_file_limit_bytes = 1 << 20;
 
-// Reads the glyph that starts at pos; lines may break anywhere inside its pairs.
-std::optional<stroked_glyph> parse_glyph(std::string_view text, size_t& pos) {
+// Reads the glyph that starts at pos into the end of the pool; lines may break anywhere inside
+// its pairs.
+std::optional<stroked_glyph> parse_glyph(std::string_view text, size_t& pos,
+                                         std::vector<stroked_point>& pool) {
     auto next_char = [&]() -> std::optional<char> {
         while (pos < text.size() && (text[pos] == '\n' || text[pos] == '\r')) {
             ++pos;
@@ -43,6 +46,7 @@ std::optional<stroked_glyph> parse_glyph(std::string_view text, size_t& pos) {
         return std::nullopt;
     }
     stroked_glyph glyph;
+    glyph.first_point = static_cast<uint32_t>(pool.size());
     for (int i = 0; i < pair_count; ++i) {
         const auto x = next_char();
         const auto y = next_char();
@@ -55,11 +59,12 @@ std::optional<stroked_glyph> parse_glyph(std::string_view text, size_t& pos) {
             glyph.left = dx;
             glyph.right = dy;
         } else if (*x == ' ' && *y == 'R') {
-            glyph.points.push_back({pen_up, pen_up});
+            pool.push_back(pen_lift);
         } else {
-            glyph.points.push_back({dx, dy});
+            pool.push_back({dx, dy});
         }
     }
+    glyph.point_count = static_cast<uint32_t>(pool.size()) - glyph.first_point;
     return glyph;
 }
 
@@ -82,16 +87,32 @@ std::optional<stroked_font> load_small_font() {
 
 } // namespace
 
+const stroked_glyph* stroked_glyph_for(const stroked_font& font, char32_t code_point) {
+    if (code_point >= 32 && code_point < 32 + font.glyphs.size()) {
+        return &font.glyphs[code_point - 32];
+    }
+    const auto found = std::lower_bound(
+        font.more_glyphs.begin(), font.more_glyphs.end(), code_point,
+        [](const coded_stroked_glyph& glyph, char32_t code) { return glyph.code < code; });
+    if (found == font.more_glyphs.end() || found->code != code_point) {
+        return nullptr;
+    }
+    return &found->glyph;
+}
+
 std::optional<stroked_font> parse_jhf(std::string_view text) {
     stroked_font font;
+    // Each point takes at least two characters of the text.
+    font.points.reserve(text.size() / 2);
     size_t pos = 0;
     for (stroked_glyph& glyph : font.glyphs) {
-        auto parsed = parse_glyph(text, pos);
+        const auto parsed = parse_glyph(text, pos, font.points);
         if (!parsed) {
             return std::nullopt;
         }
-        glyph = std::move(*parsed);
+        glyph = *parsed;
     }
+    add_composed_glyphs(font);
     return font;
 }
 

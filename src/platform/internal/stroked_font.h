@@ -3,31 +3,19 @@
 // The stroked font behind SMALL_FONT, read from a Hershey font file in the .jhf text form:
 // per glyph a 5-character number, a 3-character count of coordinate pairs, then the pairs as
 // letters offset from 'R'. The first pair holds the glyph's left and right edge; " R" lifts
-// the pen. A glyph may run over several lines. The file holds codes 32–126 in order.
+// the pen. A glyph may run over several lines. The file holds codes 32–126 in order; the
+// letters and signs beyond them are the program's own (accent_strokes.h).
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
 
-struct stroked_point {
-    int8_t x, y;
-};
+#include "platform/internal/stroked_glyphs.h"
 
-struct stroked_glyph {
-    int8_t left = 0, right = 0;
-    // Strokes in order; pen_up separates them.
-    std::vector<stroked_point> points;
-};
+// The font's glyph for the code point, or nullptr when it has none.
+const stroked_glyph* stroked_glyph_for(const stroked_font& font, char32_t code_point);
 
-inline constexpr int8_t pen_up = INT8_MIN;
-
-struct stroked_font {
-    std::array<stroked_glyph, 95> glyphs;
-};
-
-// The font in a .jhf text, or nothing when the text is not a whole, valid font.
+// The font in a .jhf text, with the letters and signs the program composes and draws beside
+// its glyphs, or nothing when the text is not a whole, valid font.
 std::optional<stroked_font> parse_jhf(std::string_view text);
 
 // The SMALL_FONT glyphs, read from futural.jhf on first use after a graphics start; nullptr
@@ -36,7 +24,3 @@ const stroked_font* small_font();
 
 // Drops the loaded font, as leaving graphics does; the next use reads the file again.
 void forget_small_font();
-
-// Font units: the capital letters stand from y = -12 to the baseline at 9.
-inline constexpr int stroked_cap_top = -12;
-inline constexpr int stroked_cap_height = 21;
