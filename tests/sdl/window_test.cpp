@@ -10,6 +10,7 @@
 #include "platform/process.h"
 #include "scaled_picture.h"
 #include "sdl/unseen_display.h"
+#include "sdl/x_key_press_event.h"
 
 // The real backend under SDL's offscreen driver: SDL events in, key codes out of the console,
 // and the window surface read back.
@@ -99,6 +100,25 @@ TEST_F(sdl_window, typed_keys_reach_the_console_as_pc_key_codes) {
     const std::vector<int> expected = {27, 97, 233, 0, 0, '?', 98, 1, 0, '@', 0, 0, 0, '8', '?'};
     EXPECT_EQ(read_keys(expected.size()), expected);
     expect_close_ends_the_run();
+}
+
+// SDL empties its modifiers when the window loses the keyboard, and takes them from the
+// keyboard as it is when the window gets it back: a Return pressed with Alt in between comes
+// without Alt. The X server's word on the press makes it Alt+Enter still, so that an answer
+// being typed is not handed in; a Return the server saw without Alt is Enter.
+TEST_F(sdl_window, alt_enter_that_sdl_lost_the_alt_of_switches_and_types_no_enter) {
+    push_text("a");
+    push_x_key_press(x_alt::held);
+    push_key(SDLK_RETURN);
+    push_x_key_press(x_alt::held);
+    push_key(SDLK_KP_ENTER);
+    push_text("b");
+    push_x_key_press(x_alt::up);
+    push_key(SDLK_RETURN);
+    push_x_key_press(x_alt::held); // a key that an input method took has no key event of its own
+    push_text("c");
+    push_key(SDLK_RETURN);
+    EXPECT_EQ(read_keys(5), (std::vector<int>{'a', 'b', 13, 'c', 13}));
 }
 
 // Graphics closed and started again, as the lesson's replay does, open the display again: what

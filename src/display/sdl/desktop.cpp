@@ -30,11 +30,12 @@ std::optional<x_window> x_window_of(SDL_Window* window) {
 
 bool is_unmanaged_x_desktop(SDL_Window* window) {
     const auto x = x_window_of(window);
-    if (!x) {
-        return false;
-    }
+    return x && is_unmanaged_x_display(x->display);
+}
+
+bool is_unmanaged_x_display(Display* display) {
     // A window manager that follows the desktop standards names its own window here.
-    const Atom check = XInternAtom(x->display, "_NET_SUPPORTING_WM_CHECK", True);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None) {
         return true;
     }
@@ -43,7 +44,7 @@ bool is_unmanaged_x_desktop(SDL_Window* window) {
     unsigned long count = 0, left = 0;
     unsigned char* value = nullptr;
     const bool named =
-        XGetWindowProperty(x->display, DefaultRootWindow(x->display), check, 0, 1, False, XA_WINDOW,
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
                            &type, &format, &count, &left, &value) == Success &&
         count == 1;
     if (value) {

@@ -7,9 +7,13 @@
 
 #include <SDL.h>
 
-// Whether an X server runs no window manager (a kiosk, Xvfb): nobody else then places the window
+// Xlib's display connection, as Xlib declares it.
+struct _XDisplay;
+
+// Whether an X server runs no window manager (a kiosk, Xvfb): nobody else then places a window
 // or gives it the keyboard. False on other drivers, whose desktops always do.
 bool is_unmanaged_x_desktop(SDL_Window* window);
+bool is_unmanaged_x_display(_XDisplay* display);
 
 // Where the window's display lies on the desktop now. On X with one display, the root window's
 // size, which follows every change; else what SDL knows.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The message box of an error that ends the program, for a learner who started the lesson from
 // the desktop's menu and has no terminal to read the standard error on.
-#include <SDL.h>
 #include <unistd.h>
 
 #include "display/display.h"
+#include "display/sdl/message_box.h"
 
 namespace display {
 
@@ -14,10 +14,9 @@ void show_error(const char* words) noexcept {
         return;
     }
     // The lesson's window goes first, so that the box stands alone and the last frame does not
-    // look as if the lesson went on. With no display to reach, SDL gives up at once: its X11
-    // box fails to open its own connection, and no box is shown.
+    // look as if the lesson went on.
     release();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Continents: error", words, nullptr);
+    show_x_message_box(words);
 }
 
 } // namespace display

@@ -14,6 +14,7 @@
 #include "display/sdl/lost_display.h"
 #include "display/sdl/utf8.h"
 #include "display/sdl/window.h"
+#include "display/sdl/x_key_press.h"
 
 namespace {
 
@@ -41,8 +42,11 @@ display::event close_event() {
     return event_of(display::event::kind::close);
 }
 
-bool is_full_screen_switch(const SDL_Keysym& keysym) {
-    return (keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER) && (keysym.mod & KMOD_ALT);
+// Alt as SDL has it, or as the X server had it when the key went down: SDL may have lost it
+// while the window changed hands (x_key_press.h).
+bool is_full_screen_switch(const SDL_Keysym& keysym, bool x_alt) {
+    return (keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER) &&
+           ((keysym.mod & KMOD_ALT) != 0 || x_alt);
 }
 
 // The right Alt key is AltGr on many keyboards: it types characters, so it is no Alt here.
@@ -116,9 +120,9 @@ void keep_text_of_held_key() {
 // The key itself, when the console has a code for it that its text cannot give: a key without
 // a character, or a letter with Ctrl or Alt. Held keys repeat, as on a PC keyboard, and so does
 // their text; a held Alt+Enter switches only once.
-std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key) {
+std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key, bool x_alt) {
     const bool repeat = key.repeat != 0;
-    if (is_full_screen_switch(key.keysym)) {
+    if (is_full_screen_switch(key.keysym, x_alt)) {
         if (!repeat) {
             note_full_screen_switch_key();
         }
@@ -143,6 +147,8 @@ std::optional<display::event> take_in_key(const SDL_KeyboardEvent& key) {
 
 // The console's share of an SDL event; housekeeping is done here and reports nothing.
 std::optional<display::event> take_in(const SDL_Event& event) {
+    // An X key press belongs to the event right behind it, when that is a key's.
+    const bool x_alt = take_x_alt_of_key();
     switch (event.type) {
     case SDL_QUIT:
         end_if_display_lost(lesson_sdl_window());
@@ -150,8 +156,9 @@ std::optional<display::event> take_in(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         return take_in_window_event(event.window);
     case SDL_KEYDOWN:
-        return take_in_key(event.key);
+        return take_in_key(event.key, x_alt);
     case SDL_SYSWMEVENT:
+        note_x_key_press(*event.syswm.msg);
         take_in_system_event(*event.syswm.msg, lesson_sdl_window());
         break;
     case SDL_TEXTINPUT:

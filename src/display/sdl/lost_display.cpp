@@ -66,7 +66,8 @@ bool is_wayland_connection_broken(wl_display* display) {
 }
 
 // The handlers found when the program's were set: Xlib's, and SDL's safety net, which puts back
-// display modes that SDL changed and then calls Xlib's, which ends the program with status 1.
+// display modes that SDL changed and then calls the one it found at its start: Xlib's, which
+// ends the program with status 1, but for the time of SDL's video let_failed_request_pass.
 // The program changes no display mode, so its handlers take their place rather than call them.
 struct kept_handlers {
     bool replaced = false;
@@ -75,6 +76,14 @@ struct kept_handlers {
 };
 
 constinit kept_handlers found_handlers;
+
+// The handler that SDL finds at its start (pass_failed_requests_as_sdl_leaves), and the one
+// that was there before it.
+int let_failed_request_pass(Display*, XErrorEvent*) {
+    return 0;
+}
+
+constinit XErrorHandler handler_before_sdl = nullptr;
 
 } // namespace
 
@@ -106,4 +115,13 @@ void stop_ending_on_lost_display() {
     XSetIOErrorHandler(found_handlers.lost_connection);
     XSetErrorHandler(found_handlers.failed_request);
     found_handlers = {};
+}
+
+void pass_failed_requests_as_sdl_leaves() {
+    handler_before_sdl = XSetErrorHandler(let_failed_request_pass);
+}
+
+void stop_passing_failed_requests() {
+    XSetErrorHandler(handler_before_sdl);
+    handler_before_sdl = nullptr;
 }

@@ -22,3 +22,14 @@ void end_if_display_lost(SDL_Window* window);
 // Puts back the handlers that end_on_lost_display found, SDL's own among them, for SDL's video
 // to be left: SDL then puts back what it found itself. Nothing to do when none was replaced.
 void stop_ending_on_lost_display();
+
+// SDL puts back the X error handler it found at its start and then closes its connections,
+// reading on each what the server still had to say. On the second connection, where SDL sends
+// its window the message that wakes a wait, that may be the failure of a wakeup the server took
+// only after the window had gone; Xlib's handler would end the program for it with status 1.
+// From here until stop_passing_failed_requests, SDL finds at its start a handler that lets
+// failed requests pass; the program's own replace it while the window is open.
+void pass_failed_requests_as_sdl_leaves();
+
+// Puts back the handler found by pass_failed_requests_as_sdl_leaves, once SDL's video is left.
+void stop_passing_failed_requests();

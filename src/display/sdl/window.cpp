@@ -180,12 +180,15 @@ bool has_drawable_surface(SDL_Window* window, std::string& reason) {
 void stop_video() {
     stop_ending_on_lost_display();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    stop_passing_failed_requests();
 }
 
 // SDL with its video started; false with the reason when there is no display to reach.
 bool start_video(std::string& reason) {
+    pass_failed_requests_as_sdl_leaves();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         reason = sdl_failure();
+        stop_passing_failed_requests();
         return false;
     }
     if (const auto fault = unseen_display_fault()) {
