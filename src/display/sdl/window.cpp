@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -325,7 +326,9 @@ bool open(std::string& reason) {
     ignore_unused_events();
     hear_desktop_size_changes(window);
     SDL_StartTextInput();
-    lesson_window = window_state{};
+    // Made afresh in place: an assignment would build the new state, frame and all, on the
+    // stack first.
+    std::construct_at(&lesson_window);
     lesson_window.sdl_window = window;
     // The windowed size is what Alt+Enter brings back.
     lesson_window.windowed_size_px = windowed_size_px();
