@@ -135,7 +135,7 @@ done
 for language in $(sed 's/#.*//' po/LINGUAS); do
   for key in Name GenericName Comment Keywords; do
     grep -q "^$key\[$language\]=" "$tree/usr/share/applications/$app_id.desktop" ||
-      fail "the menu entry has no $key[$language]"
+      fail "the menu entry has no ${key}[$language]"
   done
   for element in name summary developer_name description caption keywords; do
     grep -qF "<$element xml:lang=\"$language\">" <<<"$catalog" ||
