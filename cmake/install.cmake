@@ -18,8 +18,10 @@ install(CODE "
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 install(FILES data/mworld3.bgi DESTINATION ${CMAKE_INSTALL_DATADIR}/continents)
-install(FILES packaging/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The menu entry and the metainfo, in the languages that ship (packaging/translations.cmake).
+include(packaging/translations.cmake)
+install(FILES ${packaging_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size_px IN LISTS icon_sizes_px)
   install(FILES packaging/icons/continents-${size_px}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size_px}x${size_px}/apps

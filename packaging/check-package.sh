@@ -130,6 +130,18 @@ for part in "<id>$app_id</id>" "<name>Continents</name>" "<summary>" "<descripti
   grep -qF "$part" <<<"$catalog" || fail "the composed catalog entry has no $part"
 done
 ! grep -Eq '^ *(E|W):' "$work/compose.txt" || fail "appstreamcli compose reported errors or warnings"
+# Each language of po/LINGUAS, in the menu entry and in what a software centre shows: msgfmt
+# passes over, without a word, a language or a text that it finds no translation of.
+for language in $(sed 's/#.*//' po/LINGUAS); do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$tree/usr/share/applications/$app_id.desktop" ||
+      fail "the menu entry has no ${key}[$language]"
+  done
+  for element in name summary developer_name description caption keywords; do
+    grep -qF "<$element xml:lang=\"$language\">" <<<"$catalog" ||
+      fail "the composed catalog entry has no <$element> in $language"
+  done
+done
 
 step "install from the package file, as on one machine"
 if dpkg-query -W -f='${Status}' continents 2>/dev/null | grep -q "install ok installed"; then

@@ -38,7 +38,11 @@ std::string padding(size_t characters) {
     if (characters == 1) {
         return "~";
     }
-    return " " + std::string(characters - 1, '~');
+    // Written in place, not as " " + string: GCC 12 takes that for an overlapping copy
+    // (-Wrestrict) in the package's build, with Debian's hardening flags.
+    std::string tildes(characters, '~');
+    tildes.front() = ' ';
+    return tildes;
 }
 
 size_t field_index(std::string_view member, int index) {
