@@ -46,7 +46,7 @@ void read_answer() {
 // The continent's name as the column spells it, or one of its other names.
 bool is_right_answer(const lesson_texts& texts) {
     return std::strcmp(answer_buffer, texts.answer_names[continent_index]) == 0 ||
-           list_holds(texts.other_answers[continent_index], answer_buffer);
+           list_holds(texts.other_answers[continent_index], answer_buffer, word_comparison::exact);
 }
 
 } // namespace
@@ -69,7 +69,7 @@ void ask_question() {
     read_answer();
     const lesson_texts& texts = lesson_texts_in_use();
     last_key = is_right_answer(texts) ? 0 : 1;
-    if (list_holds(texts.quit_words, answer_buffer)) {
+    if (list_holds(texts.quit_words, answer_buffer, word_comparison::exact)) {
         show_results();
         clearviewport();
         closegraph();
