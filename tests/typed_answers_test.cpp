@@ -46,9 +46,9 @@ struct typed_answer {
 
 // A fresh run in the test language at the question for the continent, with 3 right of 4, and
 // the answer typed as a window delivers it.
-void prepare_question(const typed_answer& answer) {
+void prepare_question(const typed_answer& answer, const lesson_language& language = test_language) {
     start_fresh_run();
-    use_language(test_language);
+    use_language(language);
     continent_index = static_cast<int16_t>(answer.continent);
     score = 3;
     questions_tried = 4;
@@ -176,5 +176,105 @@ TEST_F(typed_answers_test, the_replay_question_takes_the_languages_letters) {
         ASSERT_FALSE(headless::waits().empty());
         EXPECT_EQ(headless::waits().back(),
                   r.again ? display::waiting_for::line : display::waiting_for::key);
+    }
+}
+
+namespace {
+
+struct language_answer {
+    const char* language;
+    int continent;
+    std::string typed;
+    verdict expected;
+};
+
+} // namespace
+
+// Each shipped language on its own names, other names and quit words: as its table spells
+// them, folded, and wrong.
+TEST_F(typed_answers_test, each_shipped_language_takes_its_own_answers) {
+    const std::vector<language_answer> rows = {
+        {"de", 1, "Südamerika", right},
+        {"de", 1, "südamerika", right},
+        {"de", 1, "SUDAMERIKA", right},
+        {"de", 1, "Suedamerika", wrong},
+        {"de", 1, "South America", wrong},
+        {"de", 5, "Australien", right},
+        {"de", 5, "ozeanien", right},
+        {"de", 6, "ANTARKTIKA", right},
+        {"de", 4, "ende", quit},
+        {"de", 4, "Beenden", quit},
+        {"de", 4, "quit", quit},
+        {"de", 4, "Ende!", wrong},
+        {"tr", 1, "Güney Amerika", right},
+        {"tr", 1, "güney amerika", right},
+        {"tr", 1, "GÜNEY AMERİKA", right},
+        {"tr", 1, "guney amerika", right},
+        {"tr", 0, "KUZEY AMERIKA", right},
+        {"tr", 2, "Africa", wrong},
+        {"tr", 5, "okyanusya", right},
+        {"tr", 6, "Antarktida", right},
+        {"tr", 4, "çık", quit},
+        {"tr", 4, "ÇIKIŞ", quit},
+        {"tr", 4, "cikis", quit},
+        {"tr", 4, "quit", quit},
+        {"tr", 4, "çıkın", wrong},
+        {"nl", 4, "Azië", right},
+        {"nl", 4, "azie", right},
+        {"nl", 5, "australië", right},
+        {"nl", 1, "Zuid-Amerika", right},
+        {"nl", 1, "zuid amerika", wrong},
+        {"nl", 4, "Stoppen", quit},
+        {"sv", 1, "Sydamerika", right},
+        {"sv", 1, "Südamerika", wrong},
+        {"sv", 5, "australien", right},
+        {"sv", 4, "avsluta", quit},
+        {"sv", 4, "SLUT", quit},
+        {"id", 1, "amerika selatan", right},
+        {"id", 3, "Europa", wrong},
+        {"id", 5, "Oseania", right},
+        {"id", 6, "antartika", right},
+        {"id", 4, "Selesai", quit},
+    };
+    for (const language_answer& r : rows) {
+        const lesson_language* language = held_language(r.language);
+        ASSERT_NE(language, nullptr) << r.language;
+        ASSERT_TRUE(language->listed) << r.language;
+        SCOPED_TRACE(std::string(r.language) + ": typed \"" + r.typed + "\" for " +
+                     language->texts->answer_names[r.continent]);
+        prepare_question({r.continent, r.typed, r.expected}, *language);
+        const int status = status_of(ask_question);
+        EXPECT_EQ(status, r.expected == quit ? 1 : -1);
+        EXPECT_EQ(score, r.expected == right ? 4 : 3);
+        EXPECT_EQ(questions_tried, r.expected == quit ? 4 : 5);
+    }
+}
+
+// Each shipped language's letters answer the replay question, and English's Y and N do not
+// unless they are the language's own.
+TEST_F(typed_answers_test, each_shipped_language_answers_the_replay_question_with_its_letters) {
+    struct row {
+        const char* language;
+        std::string typed;
+        bool again;
+    };
+    const std::vector<row> rows = {
+        {"de", "yj", true}, {"de", "N", false},  {"nl", "J", true},  {"nl", "n", false},
+        {"sv", "yj", true}, {"sv", "N", false},  {"tr", "ye", true}, {"tr", "nH", false},
+        {"id", "Y", true},  {"id", "nt", false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.language) + ": " + r.typed);
+        start_fresh_run();
+        use_language(*held_language(r.language));
+        show_map();
+        quiz_mode = 1;
+        last_key = ' ';
+        type_utf8(r.typed);
+        EXPECT_EQ(status_of(offer_replay), headless::script_exhausted_status);
+        ASSERT_FALSE(headless::waits().empty());
+        EXPECT_EQ(headless::waits().back(),
+                  r.again ? display::waiting_for::line : display::waiting_for::key);
+        EXPECT_EQ(headless::pending_events(), 0u) << "every key typed was read";
     }
 }
