@@ -87,10 +87,11 @@ void ask_question() {
         closegraph();
         end_program(1);
     }
-    if (last_key == 0)
+    if (last_key == 0) {
         answer_correct();
-    else
+    } else {
         answer_wrong();
+    }
     draw_question_prompt(0);
     clear_answer_box();
 }
