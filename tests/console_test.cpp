@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/internal/bitmap_fonts.h"
 #include "platform/internal/pc_key_codes.h"
+#include "platform/internal/utf8_decoding.h"
 #include "platform/timing.h"
 
 namespace {
@@ -278,6 +279,132 @@ TEST_F(console_test, every_character_taken_into_a_line_is_echoed) {
     read_line(line, sizeof line);
     EXPECT_STREQ(line, "Asia?");
     EXPECT_EQ(lit_in_cell(4), glyph_pixels('?'));
+}
+
+// A line in UTF-8 keeps each character as it was typed, those beyond Latin-1 that the echo
+// draws too, and takes a whole one back at a Backspace; what the echo cannot draw is a '?', as
+// in a line of key codes.
+TEST_F(console_test, a_utf8_line_keeps_the_characters_typed) {
+    struct row {
+        const char* name;
+        std::function<void()> typing;
+        std::string line;
+    };
+    const row rows[] = {
+        {"Latin-1's letters", [] { type_utf8("Südamerika\n"); }, "Südamerika"},
+        {"Latin Extended-A's letters", [] { type_utf8("łşğıőİŁ\n"); }, "łşğıőİŁ"},
+        {"Backspace takes back a letter of two bytes", [] { type_utf8("Kuzeyş\by\n"); }, "Kuzeyy"},
+        {"Backspace takes back every letter", [] { type_utf8("ığ\b\b\bA\n"); }, "A"},
+        {"a Cyrillic letter is a '?'", [] { type_utf8("Aж\n"); }, "A?"},
+        {"an emoji is a '?'", [] { type_utf8("A😀\n"); }, "A?"},
+        {"a typed C1 control is a '?'", [] { type_utf8("A\u0085\n"); }, "A?"},
+        {"a Latin-1 code is its character",
+         [] {
+             headless::type_code(0xE9);
+             headless::press(display::key::enter);
+         },
+         "é"},
+        {"a C1 code and a control are not taken",
+         [] {
+             headless::type_code(0x85);
+             type_utf8("a\tb\n");
+         },
+         "ab"},
+        {"a key without a character is not taken",
+         [] {
+             type_utf8("ç");
+             headless::press(display::key::left);
+             type_utf8("ı\n");
+         },
+         "çı"},
+    };
+    for (const row& r : rows) {
+        start_fresh_run();
+        r.typing();
+        char line[82 * utf8_line_bytes_per_character];
+        place_cursor(36, 24);
+        read_utf8_line(line, sizeof line);
+        EXPECT_EQ(std::string(line), r.line) << r.name;
+    }
+}
+
+// Each character beyond Latin-1 that the echo draws is kept and shows in its own cell as its
+// glyph.
+TEST_F(console_test, a_utf8_line_echoes_each_letter_beyond_latin_1) {
+    const int row_top = 23 * 16;
+    for (char32_t code_point = 0x100; code_point <= 0x17F; ++code_point) {
+        if (!echo_glyph(code_point)) {
+            continue;
+        }
+        start_fresh_run();
+        display::event typed;
+        typed.type = display::event::kind::text;
+        typed.code_point = code_point;
+        headless::send_event(typed);
+        headless::press(display::key::enter);
+        char line[8];
+        place_cursor(36, 24);
+        read_utf8_line(line, sizeof line);
+        const decoded_code_point kept = decode_utf8(line);
+        EXPECT_EQ(kept.code_point, code_point);
+        EXPECT_EQ(line[kept.length_bytes], '\0') << static_cast<unsigned>(code_point);
+        int lit = 0;
+        for (int row = 0; row < 16; ++row) {
+            lit += std::popcount(echo_glyph(code_point)[row]);
+        }
+        EXPECT_EQ(count_pixels(15, 280, row_top, 287, row_top + 15), lit)
+            << static_cast<unsigned>(code_point);
+        EXPECT_EQ(count_pixels(15), lit) << static_cast<unsigned>(code_point);
+    }
+}
+
+// The screen's edge stops a UTF-8 line where it stops a line of codes, and the buffer holds
+// (capacity - 1) / 4 characters, whatever their bytes, and nothing past itself.
+TEST_F(console_test, a_utf8_line_keeps_only_what_its_echo_shows) {
+    struct row {
+        const char* name;
+        int column;
+        size_t capacity;
+        std::string typed;
+        std::string kept;
+    };
+    auto repeated = [](const char* letter, size_t times) {
+        std::string text;
+        for (size_t i = 0; i < times; ++i) {
+            text += letter;
+        }
+        return text;
+    };
+    const row rows[] = {
+        {"the edge stops an answer at 45", 36, 325, repeated("ł", 100), repeated("ł", 45)},
+        {"from the first column at 80", 1, 325, repeated("ş", 100), repeated("ş", 80)},
+        {"past the edge, Backspace takes back the last letter shown", 36, 325,
+         repeated("ő", 60) + "\bA", repeated("ő", 44) + "A"},
+        {"the buffer keeps 2 characters of 9 bytes", 36, 9, "abc", "ab"},
+        {"the buffer keeps 2 characters of 9 bytes, 2 bytes each", 36, 9, "ığş", "ığ"},
+        {"the buffer keeps 1 character of 5 bytes", 36, 5, "ab", "a"},
+        {"a buffer of 4 bytes keeps none", 36, 4, "ab", ""},
+    };
+    const int row_top = 23 * 16;
+    for (const row& r : rows) {
+        start_fresh_run();
+        type_utf8(r.typed + "\n");
+        std::string buffer(r.capacity + 16, '\x7f');
+        place_cursor(r.column, 24);
+        read_utf8_line(buffer.data(), r.capacity);
+        EXPECT_EQ(std::string(buffer.c_str()), r.kept) << r.name;
+        EXPECT_EQ(buffer.substr(r.capacity), std::string(16, '\x7f'))
+            << r.name << ": nothing past the buffer";
+        int cells_lit = 0;
+        for (int left = 0; left < 640; left += 8) {
+            cells_lit += count_pixels(15, left, row_top, left + 7, row_top + 15) > 0 ? 1 : 0;
+        }
+        size_t letters = 0;
+        for (const char* at = r.kept.c_str(); *at; at += decode_utf8(at).length_bytes) {
+            ++letters;
+        }
+        EXPECT_EQ(cells_lit, static_cast<int>(letters)) << r.name << ": letters echoed";
+    }
 }
 
 // A held key's repeats do not answer prompts; in a line they type while their echo shows,

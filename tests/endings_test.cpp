@@ -16,6 +16,8 @@
 #include <new>
 #include <thread>
 
+#include "language/language_in_use.h"
+#include "language/languages.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/files.h"
@@ -196,4 +198,21 @@ TEST_F(endings_test, each_allocation_of_a_whole_run_refused_ends_with_out_of_mem
                 return;
         }
     }
+}
+
+// The lack of memory is told in the lesson's language, as the lesson's other endings are.
+TEST_F(endings_test, out_of_memory_is_told_in_the_lessons_language) {
+    use_language(*held_language("de"));
+    headless::type("t12345678c");
+    const output_capture unwanted_stdout(stdout);
+    output_capture captured_stderr(stderr);
+    watched_allocations().count = 0;
+    watched_allocations().refused_allocation = 0;
+    watched_allocations().refusing_after = false;
+    watched_allocations().watching = true;
+    const int status = run_whole_lesson();
+    watched_allocations().watching = false;
+    EXPECT_EQ(status, out_of_memory_status);
+    EXPECT_EQ(captured_stderr.take(), "nicht genügend Speicher\n");
+    EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{"nicht genügend Speicher"});
 }

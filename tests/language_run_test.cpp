@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "language/answer_folding.h"
 #include "language/language_in_use.h"
 #include "language/languages.h"
 #include "lesson_harness.h"
@@ -49,4 +50,45 @@ TEST_F(language_run_test, the_program_reset_puts_english_back) {
     start_fresh_run();
     EXPECT_EQ(std::string(lesson_language_in_use().code), "en");
     EXPECT_EQ(&lesson_texts_in_use(), lesson_languages[0].texts);
+}
+
+namespace {
+
+// The first letter of a language's letters, as UTF-8.
+std::string first_letter(const char* letters) {
+    size_t length = 1;
+    while ((static_cast<unsigned char>(letters[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
+    return std::string(letters, length);
+}
+
+} // namespace
+
+// A learner goes through a whole lesson in each shipped language with its names typed by a
+// window: four as the table spells them, three in small letters without their accents, and
+// three wrong; then says no to the replay question with the language's letter.
+TEST_F(language_run_test, each_shipped_language_runs_through_its_quiz_to_the_end) {
+    int languages_run = 0;
+    for (const lesson_language& language : held_languages()) {
+        if (!language.listed || &language == &lesson_languages[0]) {
+            continue;
+        }
+        SCOPED_TRACE(language.code);
+        ++languages_run;
+        start_fresh_run();
+        use_language(language);
+        const lesson_texts& texts = *language.texts;
+        std::string answers;
+        for (size_t q = 0; q < 10; ++q) {
+            const char* name = texts.answer_names[seed_0_continents[q]];
+            answers += (q < 4 ? std::string(name) : q < 7 ? folded_answer(name) : "x") + "\n";
+        }
+        type_utf8(keys_up_to_the_quiz + answers + "cr" + first_letter(texts.no_letters) + "ab");
+        EXPECT_EQ(run_whole_lesson(), 0);
+        EXPECT_EQ(headless::pending_events(), 0u) << "the run took exactly the keys scripted";
+        EXPECT_EQ(score, 7);
+        EXPECT_EQ(questions_tried, 10);
+    }
+    EXPECT_GT(languages_run, 0) << "po/LINGUAS ships a language";
 }

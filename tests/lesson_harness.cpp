@@ -7,6 +7,7 @@
 #include "language/language_in_use.h"
 #include "platform/graphics.h"
 #include "platform/internal/screen.h"
+#include "platform/internal/utf8_decoding.h"
 #include "shared/run_state.h"
 
 namespace {
@@ -20,6 +21,22 @@ namespace {
 void start_fresh_run(int64_t calendar_s) {
     reset_program(calendar_s);
     start_graphics();
+}
+
+void type_utf8(std::string_view text) {
+    const std::string terminated(text);
+    for (const char* at = terminated.c_str(); *at;) {
+        const decoded_code_point typed = decode_utf8(at);
+        at += typed.length_bytes;
+        if (typed.code_point == '\n') {
+            headless::press(display::key::enter);
+            continue;
+        }
+        display::event event;
+        event.type = display::event::kind::text;
+        event.code_point = typed.code_point;
+        headless::send_event(event);
+    }
 }
 
 std::string seed_0_answers(int right, int first) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/headless/headless.h"
@@ -14,6 +15,10 @@
 
 // The program reset and graphics started, as the lesson does first.
 void start_fresh_run(int64_t calendar_s = 0);
+
+// Types UTF-8 text character by character, as a window's text events deliver it: each
+// character as its code point, where headless::type gives each byte as one. '\n' is Enter.
+void type_utf8(std::string_view text);
 
 // The continents every quiz asks when the calendar starts at 0, as start_fresh_run's does.
 // Inline, so that it is ready before the tests' own scripts built from it at start-up.

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "language/language_in_use.h"
+#include "language/languages.h"
 #include "lesson_harness.h"
 #include "map/show_map.h"
 #include "platform/files.h"
@@ -228,6 +230,51 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
 }
 
 } // namespace
+
+// The map's faults are told in the lesson's language, after the path as it is; the map viewer's
+// out-of-heap lines are its own, in English, in every language.
+TEST_F(map_reader_test, the_faults_are_told_in_the_lessons_language) {
+    struct row {
+        const char* language;
+        std::string missing, shorter_than_header;
+    };
+    const row rows[] = {
+        {"de", "kann nicht gefunden oder geöffnet werden",
+         "die Datei ist kürzer als ihr Dateikopf"},
+        {"tr", "bulunamıyor ya da açılamıyor", "dosya, başlığından daha kısa"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.language);
+        const lesson_language* language = held_language(r.language);
+        ASSERT_NE(language, nullptr);
+        for (const bool written : {false, true}) {
+            start_fresh_run();
+            test_hook::use_data_directory(directory.string());
+            use_language(*language);
+            std::filesystem::remove(map_file_name);
+            if (written) {
+                write_map({});
+                std::filesystem::resize_file(map_file_name, 20);
+            }
+            output_capture captured_stderr(stderr);
+            EXPECT_EQ(status_of(show_map), 2);
+            const std::string line =
+                map_file_name + (": " + (written ? r.shorter_than_header : r.missing));
+            EXPECT_EQ(captured_stderr.take(), line + "\n");
+            EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{line});
+        }
+        start_fresh_run();
+        use_language(*language);
+        write_map({});
+        test_hook::heap_limit_allocations(2);
+        output_capture captured_stdout(stdout);
+        EXPECT_EQ(status_of(show_map), 12);
+        EXPECT_EQ(captured_stdout.take(),
+                  "Mapview> Out of heap space.\nMapview> Press any key to abort");
+        EXPECT_EQ(headless::errors_shown(),
+                  std::vector<std::string>{"Mapview> Out of heap space."});
+    }
+}
 
 // A block whose own header claims more rows than its strip holds would have putimage read past
 // the buffer; the reader stops at it.

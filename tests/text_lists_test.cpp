@@ -29,7 +29,7 @@ TEST(text_lists_test, a_list_holds_each_of_its_answers_exactly) {
         {"Amérique du Nord", "Amérique du Nord", true},
     };
     for (const row& r : rows) {
-        EXPECT_EQ(list_holds(r.list, r.word), r.held)
+        EXPECT_EQ(list_holds(r.list, r.word, word_comparison::exact), r.held)
             << '"' << r.list << "\" and \"" << r.word << '"';
     }
 }

@@ -70,8 +70,9 @@ int run_lesson() {
         return end.status;
     } catch (const std::bad_alloc&) {
         closegraph();
-        std::fputs("out of memory\n", stderr);
-        show_ending_message("out of memory");
+        const char* words = lesson_texts_in_use().out_of_memory;
+        std::fprintf(stderr, "%s\n", words);
+        show_ending_message(words);
         return out_of_memory_status;
     }
     return 0;

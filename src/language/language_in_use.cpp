@@ -18,6 +18,10 @@ const lesson_texts& lesson_texts_in_use() {
     return *language_in_use->texts;
 }
 
+bool english_in_use() {
+    return language_in_use == &lesson_languages[0];
+}
+
 void use_language(const lesson_language& language) {
     language_in_use = &language;
 }

@@ -45,6 +45,20 @@ struct lesson_texts {
     const char* yes_letters; // the letters that answer yes at the replay question: "Yy"
     const char* no_letters;  // "Nn"
     const char* quit_words;  // the answers that end the lesson, '|'-separated: "quit"
+    // The endings the lesson writes to the standard error and shows in the desktop's message
+    // box: what is wrong with the map, after its path ("mworld3.bgi: cannot be found or
+    // opened"), and the lack of memory.
+    const char* map_not_opened;        // "cannot be found or opened"
+    const char* map_header_cut_short;  // "the file is shorter than its header"
+    const char* map_too_wide;          // "the picture is wider than the screen"
+    const char* map_too_tall;          // "the picture is taller than the screen"
+    const char* map_offset_negative;   // "the picture data offset is negative"
+    const char* map_data_in_header;    // "the picture data starts inside the header"
+    const char* map_picture_cut_short; // "the file is shorter than the picture it announces"
+    const char* map_unreadable;        // "the picture could not be read"
+    const char* map_block_misshapen;   // "a picture block is not the size of its strip"
+    const char* map_data_unreachable;  // "the picture data could not be reached"
+    const char* out_of_memory;         // "out of memory"
 };
 
 struct lesson_language {

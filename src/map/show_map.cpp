@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "language/language_in_use.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -45,7 +46,7 @@ map_layout layout_of(const map_file_header& header) {
 }
 
 // The message names the path that was read: a stray map in the current directory is taken
-// before the installed one.
+// before the installed one. The fault is told in the lesson's language, the path as it is.
 [[noreturn]] void refuse_map(std::FILE* file, const std::string& path, const char* fault) {
     if (file)
         close_file(file);
@@ -56,6 +57,7 @@ map_layout layout_of(const map_file_header& header) {
     end_program(2);
 }
 
+// The map viewer's own words, as the PC lesson had them, in every language.
 [[noreturn]] void out_of_heap() {
     closegraph();
     write_stdout("Mapview> Out of heap space.\n");
@@ -68,20 +70,21 @@ map_layout layout_of(const map_file_header& header) {
 // The faults that would make the picture wrong or the reads run past the file, found before
 // anything is drawn.
 const char* header_fault(const map_file_header& header, int64_t length_bytes) {
+    const lesson_texts& errors = lesson_texts_in_use();
     if (header.max_x < 0 || header.max_x >= screen_width_px)
-        return "the picture is wider than the screen";
+        return errors.map_too_wide;
     if (header.max_y < 0 || header.max_y >= screen_height_px)
-        return "the picture is taller than the screen";
+        return errors.map_too_tall;
     if (header.data_offset < 0) {
-        return "the picture data offset is negative";
+        return errors.map_offset_negative;
     }
     // What a header of zeros announces: a picture made of the header's own bytes.
     if (header.data_offset < static_cast<int32_t>(header_bytes)) {
-        return "the picture data starts inside the header";
+        return errors.map_data_in_header;
     }
     const map_layout layout = layout_of(header);
     if (length_bytes < int64_t{header.data_offset} + int64_t{layout.blocks} * layout.block_bytes)
-        return "the file is shorter than the picture it announces";
+        return errors.map_picture_cut_short;
     return nullptr;
 }
 
@@ -99,6 +102,7 @@ bool block_fits_buffer(const void* block, uint16_t buffer_bytes) {
 // Every block's head names the picture's width and its strip's rows, so a file whose blocks are
 // zeros, or lie elsewhere than the header says, is refused before its first strip is drawn.
 const char* blocks_fault(std::FILE* file, const map_file_header& header, const map_layout& layout) {
+    const lesson_texts& errors = lesson_texts_in_use();
     const uint8_t expected[block_head_bytes] = {
         static_cast<uint8_t>(header.max_x), static_cast<uint8_t>(header.max_x >> 8),
         static_cast<uint8_t>(layout.rows_per_block - 1),
@@ -108,10 +112,10 @@ const char* blocks_fault(std::FILE* file, const map_file_header& header, const m
         const int64_t at = int64_t{header.data_offset} + int64_t{i} * layout.block_bytes;
         if (!seek_from_start(file, at) ||
             read_bytes(file, head, block_head_bytes) != block_head_bytes) {
-            return "the picture could not be read";
+            return errors.map_unreadable;
         }
         if (std::memcmp(head, expected, block_head_bytes) != 0) {
-            return "a picture block is not the size of its strip";
+            return errors.map_block_misshapen;
         }
     }
     return nullptr;
@@ -133,9 +137,9 @@ void draw_blocks(std::FILE* file, const std::string& path, const map_layout& lay
         heap_release(strip_buffers[i]);
         strip_buffers[i] = nullptr;
         if (!whole)
-            refuse_map(file, path, "the picture could not be read");
+            refuse_map(file, path, lesson_texts_in_use().map_unreadable);
         if (!fits)
-            refuse_map(file, path, "a picture block is not the size of its strip");
+            refuse_map(file, path, lesson_texts_in_use().map_block_misshapen);
     }
 }
 
@@ -145,10 +149,10 @@ void show_map() {
     std::string path = map_file_name;
     std::FILE* file = open_data_file(map_file_name, &path);
     if (!file)
-        refuse_map(nullptr, path, "cannot be found or opened");
+        refuse_map(nullptr, path, lesson_texts_in_use().map_not_opened);
     uint8_t raw[header_bytes];
     if (read_bytes(file, raw, header_bytes) != header_bytes)
-        refuse_map(file, path, "the file is shorter than its header");
+        refuse_map(file, path, lesson_texts_in_use().map_header_cut_short);
     map_header = decode_header(raw);
     if (const char* fault = header_fault(map_header, file_length(file))) {
         refuse_map(file, path, fault);
@@ -163,7 +167,7 @@ void show_map() {
     setallpalette(palette);
 
     if (!seek_from_start(file, map_header.data_offset))
-        refuse_map(file, path, "the picture data could not be reached");
+        refuse_map(file, path, lesson_texts_in_use().map_data_unreachable);
     draw_blocks(file, path, layout_of(map_header));
     close_file(file);
 }

@@ -14,6 +14,7 @@
 #include "platform/internal/graphics_settings.h"
 #include "platform/internal/screen.h"
 #include "platform/internal/signal_endings.h"
+#include "platform/internal/utf8_encoding.h"
 
 namespace {
 
@@ -63,42 +64,114 @@ void place_cursor(int column, int row) {
     line_cursor = {column, row};
 }
 
-void read_line(char* buffer, size_t capacity) {
-    require_graphics();
-    const int x0 = (line_cursor.column - 1) * cell_width_px;
-    const int y = (line_cursor.row - 1) * cell_height_px;
-    size_t length = 0;
+namespace {
+
+// How a line keeps what is typed into it.
+enum class line_encoding : uint8_t {
+    latin1, // each character as its key code, one byte
+    utf8,   // each character as itself, in UTF-8
+};
+
+// The character that a code puts into a line: in Latin-1 its code; in UTF-8 the character its
+// key typed when the echo draws it, else its code too, so that a character the echo has no
+// glyph for comes as '?' in either.
+char32_t line_character(const queued_code& typed, line_encoding encoding) {
+    if (encoding == line_encoding::utf8 && echo_glyph(typed.character)) {
+        return typed.character;
+    }
+    return typed.code;
+}
+
+// A line as it is typed: its characters at the text cursor, one cell each, and their bytes in
+// the buffer, which stays terminated.
+class typed_line {
+  public:
+    typed_line(char* buffer, size_t capacity, line_encoding encoding)
+        : text(buffer), kept_as(encoding),
+          most_characters(capacity == 0 ? 0 : (capacity - 1) / bytes_per_character(encoding)),
+          x0((line_cursor.column - 1) * cell_width_px), y((line_cursor.row - 1) * cell_height_px) {
+        if (capacity > 0) {
+            text[0] = '\0';
+        }
+    }
+
     // A character is taken only when its cell lies wholly on the screen: the echo never wraps,
     // and every character kept is seen, so each Backspace visibly takes one back.
-    auto cell_x = [&](size_t index) { return x0 + static_cast<int>(index) * cell_width_px; };
-    auto cell_fits = [&](size_t index) {
+    void add(char32_t character) {
+        const uint8_t* glyph = echo_glyph(character);
+        if (!glyph || characters == most_characters || !cell_fits(characters)) {
+            return;
+        }
+        draw_cell(cell_x(characters), y, glyph);
+        if (kept_as == line_encoding::latin1) {
+            text[bytes++] = static_cast<char>(character);
+        } else {
+            bytes += encode_utf8(character, text + bytes);
+        }
+        text[bytes] = '\0';
+        ++characters;
+    }
+
+    // The last character, all its bytes.
+    void take_back() {
+        if (characters == 0) {
+            return;
+        }
+        --characters;
+        draw_cell(cell_x(characters), y, nullptr);
+        do {
+            --bytes;
+        } while (kept_as == line_encoding::utf8 && is_continuation_byte(text[bytes]));
+        text[bytes] = '\0';
+    }
+
+  private:
+    static size_t bytes_per_character(line_encoding encoding) {
+        return encoding == line_encoding::latin1 ? 1 : utf8_line_bytes_per_character;
+    }
+    static bool is_continuation_byte(char byte) {
+        return (static_cast<uint8_t>(byte) & 0xC0) == 0x80;
+    }
+    int cell_x(size_t index) const { return x0 + static_cast<int>(index) * cell_width_px; }
+    bool cell_fits(size_t index) const {
         return cell_x(index) >= 0 && cell_x(index) + cell_width_px <= screen_width_px;
-    };
+    }
+
+    char* text;
+    line_encoding kept_as;
+    size_t most_characters;
+    int x0, y;
+    size_t characters = 0, bytes = 0;
+};
+
+void read_typed_line(char* buffer, size_t capacity, line_encoding encoding) {
+    require_graphics();
+    typed_line line(buffer, capacity, encoding);
     for (;;) {
         const queued_code next = next_code(waiting_for::line);
-        const uint8_t code = next.code;
         // A held Enter gives its line once.
-        if (next.repeat && code == key_enter) {
+        if (next.repeat && next.code == key_enter) {
             continue;
         }
-        if (code == key_enter) {
-            break;
+        if (next.code == key_enter) {
+            return;
         }
-        if (code == key_backspace) {
-            if (length == 0) {
-                continue;
-            }
-            --length;
-            draw_cell(cell_x(length), y, nullptr);
-        } else if (const uint8_t* glyph = echo_glyph(code);
-                   glyph && length + 1 < capacity && cell_fits(length)) {
-            draw_cell(cell_x(length), y, glyph);
-            buffer[length++] = static_cast<char>(code);
+        if (next.code == key_backspace) {
+            line.take_back();
+        } else {
+            line.add(line_character(next, encoding));
         }
     }
-    if (capacity > 0) {
-        buffer[length] = '\0';
-    }
+}
+
+} // namespace
+
+void read_line(char* buffer, size_t capacity) {
+    read_typed_line(buffer, capacity, line_encoding::latin1);
+}
+
+void read_utf8_line(char* buffer, size_t capacity) {
+    read_typed_line(buffer, capacity, line_encoding::utf8);
 }
 
 void write_stdout(const char* text) {

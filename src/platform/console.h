@@ -22,9 +22,20 @@ int read_key();
 void place_cursor(int column, int row);
 
 // Reads one line with echo at the text cursor, into buffer, zero-terminated, without the line
-// end. Keeps at most capacity - 1 characters and refuses further ones. Backspace removes the
-// last character and blanks its cell. The echo never wraps and never leaves the screen.
+// end: each character as its key code, one byte. Keeps at most capacity - 1 characters and
+// refuses further ones. Backspace removes the last character and blanks its cell. The echo
+// never wraps and never leaves the screen.
 void read_line(char* buffer, size_t capacity);
+
+// A line of read_utf8_line takes up to this many bytes a character.
+inline constexpr size_t utf8_line_bytes_per_character = 4;
+
+// Reads one line as read_line does, but keeps each character as the key typed it, in UTF-8:
+// every character the echo draws, those beyond Latin-1 too (ł, ş, ı, ő), for which a key's code
+// is '?'; a character without a glyph comes as '?' all the same. Keeps at most
+// (capacity - 1) / utf8_line_bytes_per_character characters, and Backspace takes back the last
+// one, all its bytes.
+void read_utf8_line(char* buffer, size_t capacity);
 
 // Writes text to the standard output and flushes it.
 void write_stdout(const char* text);

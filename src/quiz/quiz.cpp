@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "quiz/quiz.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
@@ -36,17 +36,29 @@ void show_quit_hint() {
     print_at(pen_x, pen_y, "%s", lesson_texts_in_use().quit_hint);
 }
 
-// The line is read at the text cell that lies inside the answer box, so clearing the box
-// removes its echo.
-void read_answer() {
+// English takes the line as the PC lesson did, in key codes, and compares it exactly; any other
+// language keeps the letters typed, in UTF-8, and compares them with case and accents folded
+// (docs/languages.md#answers). The line is read at the text cell that lies inside the answer
+// box, so clearing the box removes its echo.
+std::string_view read_answer() {
     place_cursor(36, 24);
-    read_line(answer_buffer, sizeof answer_buffer);
+    if (english_in_use()) {
+        read_line(answer_buffer, sizeof answer_buffer);
+        return answer_buffer;
+    }
+    read_utf8_line(answer_utf8, sizeof answer_utf8);
+    return answer_utf8;
+}
+
+word_comparison answer_comparison() {
+    return english_in_use() ? word_comparison::exact : word_comparison::folded;
 }
 
 // The continent's name as the column spells it, or one of its other names.
-bool is_right_answer(const lesson_texts& texts) {
-    return std::strcmp(answer_buffer, texts.answer_names[continent_index]) == 0 ||
-           list_holds(texts.other_answers[continent_index], answer_buffer);
+bool is_right_answer(const lesson_texts& texts, std::string_view typed) {
+    const word_comparison comparison = answer_comparison();
+    return words_match(typed, texts.answer_names[continent_index], comparison) ||
+           list_holds(texts.other_answers[continent_index], typed, comparison);
 }
 
 } // namespace
@@ -66,19 +78,20 @@ void ask_question() {
     show_score();
     show_quit_hint();
     draw_question_prompt(15);
-    read_answer();
+    const std::string_view typed = read_answer();
     const lesson_texts& texts = lesson_texts_in_use();
-    last_key = is_right_answer(texts) ? 0 : 1;
-    if (list_holds(texts.quit_words, answer_buffer)) {
+    last_key = is_right_answer(texts, typed) ? 0 : 1;
+    if (list_holds(texts.quit_words, typed, answer_comparison())) {
         show_results();
         clearviewport();
         closegraph();
         end_program(1);
     }
-    if (last_key == 0)
+    if (last_key == 0) {
         answer_correct();
-    else
+    } else {
         answer_wrong();
+    }
     draw_question_prompt(0);
     clear_answer_box();
 }

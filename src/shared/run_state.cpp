@@ -19,4 +19,5 @@ void reset_run_state() {
     questions_tried = 0;
     question_number = 0;
     std::memset(answer_buffer, 0, sizeof answer_buffer);
+    std::memset(answer_utf8, 0, sizeof answer_utf8);
 }

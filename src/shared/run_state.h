@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/console.h"
+
 // Flow: the quiz seed, the graphics start's choices and tour/quiz behaviour.
 inline int16_t start_seed = 0;
 inline int16_t graph_driver = 0;
@@ -30,6 +32,9 @@ inline int16_t score = 0;
 inline int16_t questions_tried = 0;
 inline int16_t question_number = 0;
 inline char answer_buffer[82] = {};
+// The answer typed in another language than English, in UTF-8: as many characters as
+// answer_buffer holds, each in as many bytes as a UTF-8 line may take (platform/console.h).
+inline char answer_utf8[(sizeof answer_buffer - 1) * utf8_line_bytes_per_character + 1] = {};
 
 // Puts every variable back to its start value, as for a fresh run; the tests run many.
 void reset_run_state();

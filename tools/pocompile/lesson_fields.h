@@ -16,6 +16,7 @@ enum class text_use : uint8_t {
     other_answers, // typed only, a list separated by '|' that may be empty
     typed,         // typed only: the quit words, a list separated by '|'
     letters,       // single keys: the yes and the no letters
+    ending,        // written to the standard error and the desktop's message box
 };
 
 struct lesson_field {

@@ -82,7 +82,8 @@ compiled_language pseudo_language(const compiled_language& english) {
         text.origin += ", as qps";
         if (field.use == text_use::other_answers) {
             text.forms = english.texts[field_index("answer_names", field.index)].forms;
-        } else if (field.use == text_use::shown || field.use == text_use::answer) {
+        } else if (field.use == text_use::shown || field.use == text_use::answer ||
+                   field.use == text_use::ending) {
             for (std::string& form : text.forms) {
                 form = pseudo_text(form);
             }

@@ -28,6 +28,46 @@ void check_directives(std::string_view text, std::string_view english, const std
     }
 }
 
+// The replay question is answered by one key, and a key gives a character's Latin-1 code
+// (src/platform/console.h): a letter without one could not be typed as the answer.
+bool is_key_character(const std::string& character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1) {
+        return lead < 0x80;
+    }
+    const auto second = static_cast<unsigned char>(character[1]);
+    return character.size() == 2 && (lead == 0xC3 || (lead == 0xC2 && second >= 0xA0));
+}
+
+void check_letters(std::string_view text, const std::string& where,
+                   std::vector<std::string>& refusals) {
+    for (const std::string& letter : utf8_characters(text)) {
+        if (!is_key_character(letter)) {
+            refusals.push_back(where + ": " + letter +
+                               " is beyond Latin-1: the replay question takes one key's code, "
+                               "which only Latin-1's characters have");
+        }
+    }
+}
+
+// However the lesson's language is chosen, "quit" ends it.
+void check_quit_words(std::string_view text, const std::string& where,
+                      std::vector<std::string>& refusals) {
+    std::string_view rest = text;
+    for (;;) {
+        const size_t end = rest.find('|');
+        if (rest.substr(0, end) == "quit") {
+            return;
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(end + 1);
+    }
+    refusals.push_back(where + ": no \"quit\" among the quit words, which ends the lesson in "
+                               "every language");
+}
+
 } // namespace
 
 void check_text(const lesson_field& field, std::string_view text, std::string_view english,
@@ -41,6 +81,12 @@ void check_text(const lesson_field& field, std::string_view text, std::string_vi
         return;
     }
     check_directives(text, english, where, refusals);
+    if (field.use == text_use::letters) {
+        check_letters(text, where, refusals);
+    }
+    if (std::string_view(field.member) == "quit_words") {
+        check_quit_words(text, where, refusals);
+    }
     if (!is_drawn(field.use)) {
         return;
     }

@@ -2,7 +2,8 @@
 #pragma once
 // The checks of one text that need no font, alike for English, each catalogue and the
 // pseudo-language: UTF-8, the %d of a format as the template has them, room in print_at's
-// buffer, and no empty text where the lesson needs one.
+// buffer, no empty text where the lesson needs one, letters that a key can give, and "quit"
+// among the quit words.
 
 #include <string>
 #include <string_view>

@@ -22,12 +22,12 @@ struct code_queue {
 code_queue queued_codes;
 
 // A full queue refuses the code.
-void queue_code(uint8_t code, bool repeat) {
+void queue_code(const queued_code& code) {
     if (queued_codes.count == queued_codes.codes.size()) {
         return;
     }
     const size_t free_slot = (queued_codes.first + queued_codes.count) % queued_codes.codes.size();
-    queued_codes.codes[free_slot] = {code, repeat};
+    queued_codes.codes[free_slot] = code;
     ++queued_codes.count;
 }
 
@@ -49,7 +49,7 @@ void pump_next_event(uint64_t deadline_ms, waiting_for waiting) {
         return;
     }
     if (const std::optional<uint8_t> code = code_for_event(event)) {
-        queue_code(*code, event.repeat);
+        queue_code({*code, character_for_event(event, *code), event.repeat});
     }
 }
 

@@ -23,9 +23,11 @@ using waiting_for = display::waiting_for;
 // it wakes before deadline_ms to hand them on (spoken_words.h).
 void pump_next_event(uint64_t deadline_ms, waiting_for waiting);
 
-// A queued code, and whether a held key's repeat typed it.
+// A queued code, the character its key typed (pc_key_codes.h's character_for_event), and
+// whether a held key's repeat typed it.
 struct queued_code {
     uint8_t code = 0;
+    char32_t character = 0;
     bool repeat = false;
 };
 

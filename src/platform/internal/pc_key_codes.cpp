@@ -68,3 +68,7 @@ std::optional<uint8_t> code_for_event(const display::event& event) {
         return std::nullopt;
     }
 }
+
+char32_t character_for_event(const display::event& event, uint8_t code) {
+    return event.type == display::event::kind::text ? event.code_point : code;
+}
