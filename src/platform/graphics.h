@@ -66,6 +66,11 @@ void outtextxy(int x, int y, const char* text);
 // the capital height for SMALL_FONT.
 int textheight(const char* text);
 
+// Width in pixels that outtextxy advances for the UTF-8 text in the current font and size: 8 ×
+// size a character for DEFAULT_FONT, the glyphs' own widths for SMALL_FONT, where a character
+// without a glyph takes none.
+int textwidth(const char* text);
+
 // Fill pattern and colour of later floodfill calls; every pattern is drawn solid.
 void setfillstyle(int pattern, int colour);
 
@@ -96,8 +101,5 @@ namespace test_hook {
 
 // Colour index at (x, y); 0 off the screen.
 int getpixel(int x, int y);
-
-// Width in pixels that outtextxy would advance for the UTF-8 text.
-int textwidth(const char* text);
 
 } // namespace test_hook

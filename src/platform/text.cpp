@@ -184,7 +184,7 @@ int textheight(const char* /*text*/) {
     return 8 * current.size;
 }
 
-int test_hook::textwidth(const char* text) {
+int textwidth(const char* text) {
     require_graphics();
     const graphics_settings& current = current_graphics_settings;
     if (current.font == SMALL_FONT) {

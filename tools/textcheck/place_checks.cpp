@@ -84,7 +84,7 @@ int width_px(const placed_text& placed, const std::u32string& points) {
         return 8 * static_cast<int>(points.size());
     }
     settextstyle(placed.place->font, HORIZ_DIR, placed.place->size);
-    return test_hook::textwidth(placed.text.c_str());
+    return textwidth(placed.text.c_str());
 }
 
 } // namespace
