@@ -15,6 +15,7 @@
 #include "quiz/score_box.h"
 #include "shared/print_at.h"
 #include "shared/run_state.h"
+#include "shared/text_layout.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void show_quit_hint() {
 // The line is read at the text cell that lies inside the answer box, so clearing the box
 // removes its echo.
 void read_answer() {
-    place_cursor(36, 24);
+    place_cursor(answer_column(), 24);
     read_line(answer_buffer, sizeof answer_buffer);
 }
 
