@@ -36,7 +36,6 @@ void show_intro_line() {
 void erase_label_row() {
     quiz_mode = 1;
     setcolor(0);
-    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
     show_labels();
 }
 
