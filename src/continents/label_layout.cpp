@@ -11,9 +11,15 @@ namespace {
 
 constexpr int label_gap_px = 32;
 constexpr int narrowest_label_gap_px = 20;
+// What a label row and the name column leave free at the screen's right edge.
+constexpr int right_margin_px = 10;
+constexpr int row_right_px = screen_width_px - right_margin_px;
+
+// Another language's second row stands lower than English's, so that the marks under the first
+// row's letters and those over the second's keep apart (docs/graphics.md).
+constexpr int second_row_drop_px = 4;
 
 constexpr int english_name_column_x = 500;
-constexpr int name_column_margin_px = 10;
 // The map picture's land lies left of this.
 constexpr int map_right_edge_px = 430;
 
@@ -38,7 +44,7 @@ int row_gap_px(int continent) {
     if (gaps == 0) {
         return label_gap_px;
     }
-    return std::clamp((screen_width_px - labels_px) / gaps, narrowest_label_gap_px, label_gap_px);
+    return std::clamp((row_right_px - labels_px) / gaps, narrowest_label_gap_px, label_gap_px);
 }
 
 // The label after the continent's in its row, or -1 for the last.
@@ -65,14 +71,15 @@ screen_point label_place(int continent) {
             x += label_width_px(before) + gap_px;
         }
     }
-    return {static_cast<int16_t>(x), english.y};
+    const int y = english.y == label_positions[0].y ? english.y : english.y + second_row_drop_px;
+    return {static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 
 int label_room_px(int continent) {
     const int x = label_place(continent).x;
     const int next = next_in_row(continent);
     if (next < 0) {
-        return screen_width_px - x;
+        return row_right_px - x;
     }
     return label_place(next).x - narrowest_label_gap_px - x;
 }
@@ -85,9 +92,9 @@ int name_column_x() {
     for (const char* name : lesson_texts_in_use().answer_names) {
         widest_px = std::max(widest_px, textwidth(name));
     }
-    return std::min(english_name_column_x, screen_width_px - name_column_margin_px - widest_px);
+    return std::min(english_name_column_x, screen_width_px - right_margin_px - widest_px);
 }
 
 int name_column_room_px() {
-    return screen_width_px - name_column_margin_px - map_right_edge_px;
+    return screen_width_px - right_margin_px - map_right_edge_px;
 }

@@ -36,7 +36,7 @@ void show_labels() {
         setcolor(0);
         const char* intro_line = lesson_texts_in_use().intro_line;
         pen_x = place_line(intro_line_place, intro_line).x;
-        pen_y = 320;
+        pen_y = intro_line_y();
         print_at(pen_x, pen_y, "%s", intro_line);
     }
 }

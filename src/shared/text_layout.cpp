@@ -23,6 +23,8 @@ constexpr int english_answer_column = 36;
 constexpr int answer_gap_px = 24;
 constexpr int english_answer_box_left_px = 250;
 constexpr int16_t english_right_name_x = 335;
+constexpr int16_t english_intro_line_y = 320;
+constexpr int marks_above_capitals_px = 5;
 
 int widest_px(std::span<const char* const> lines) {
     int widest = 0;
@@ -72,6 +74,13 @@ const line_place replay_question_place = {"the replay question", SMALL_FONT, 7, 
 
 bool laid_out_by_measure() {
     return std::string_view(lesson_language_in_use().code) != "en";
+}
+
+int16_t intro_line_y() {
+    if (!laid_out_by_measure()) {
+        return english_intro_line_y;
+    }
+    return english_intro_line_y + marks_above_capitals_px;
 }
 
 line_spot place_lines(const line_place& place, std::span<const char* const> lines) {

@@ -44,6 +44,11 @@ struct line_spot {
     int size;
 };
 
+// The y of the intro line under the map: in English 320, where the map's land ends; in another
+// language a little lower, so that the marks over its capitals, up to 5 px at size 7
+// (docs/graphics.md), stay clear of the land.
+int16_t intro_line_y();
+
 // Selects the style of lines drawn at the place, its font at the size that fits the widest of
 // them, and returns where they stand, one x for all, as a block.
 line_spot place_lines(const line_place& place, std::span<const char* const> lines);
