@@ -20,8 +20,8 @@ constexpr int row_right_px = screen_width_px - right_margin_px;
 constexpr int second_row_drop_px = 4;
 
 constexpr int english_name_column_x = 500;
-// The map picture's land lies left of this.
-constexpr int map_right_edge_px = 430;
+// The map picture's land lies left of this (docs/map-making.md, what the map must provide).
+constexpr int map_right_edge_px = 440;
 
 int label_width_px(int continent) {
     return textwidth(lesson_texts_in_use().label_names[continent]);
