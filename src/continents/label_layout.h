@@ -8,9 +8,9 @@
 #include "continents/continent_table.h"
 
 // Top-left corner of the continent's label. A language other than English sets its second row
-// 4 px lower than English's, and lays each of the two rows out from x 0, one label after the other
-// with gaps alike, as wide as English's narrowest or narrower when the row needs it to end a margin
-// short of the screen's edge, but never narrower than two spaces.
+// 4 px lower than English's, and lays each of the two rows out from x 0, one label after the
+// other with gaps alike: 32 px, about English's narrowest, or narrower when the row needs it to
+// end a margin short of the screen's edge, but never narrower than two spaces.
 screen_point label_place(int continent);
 
 // The room of the continent's label in a language other than English: to the next label of

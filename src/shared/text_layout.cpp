@@ -50,27 +50,32 @@ int select_fitting_size(const line_place& place, std::span<const char* const> li
     return size;
 }
 
+// A line centred between x 0 and right_px in a language other than English.
+constexpr line_place centred(const char* name, int font, int size, int16_t english_x,
+                             int16_t right_px = screen_width_px) {
+    return {name, font, size, english_x, 0, right_px, true};
+}
+
+// A line that keeps English's x, with the room to the screen's edge.
+constexpr line_place at_english_x(const char* name, int font, int size, int16_t english_x) {
+    return {name, font, size, english_x, english_x, screen_width_px, false};
+}
+
 } // namespace
 
-const line_place title_place = {
-    "the title", DEFAULT_FONT, 6, 100, 0, screen_width_px - title_shadow_px, true};
-const line_place appear_line_place = {"the title screen's line", SMALL_FONT, 7, 50, 0,
-                                      screen_width_px,           true};
-const line_place continue_prompt_place = {"the continue prompt", SMALL_FONT, 7, 75, 0,
-                                          screen_width_px,       true};
-const line_place show_next_prompt_place = {"the tour's prompt", SMALL_FONT, 7, 70, 0,
-                                           screen_width_px,     true};
-const line_place intro_line_place = {"the intro line", SMALL_FONT, 7, 0, 0, screen_width_px, false};
-const line_place correct_place = {
-    "the word after a right answer", DEFAULT_FONT, 4, 200, 200, screen_width_px, false};
-const line_place wrong_answer_place = {"the wrong answer's line", DEFAULT_FONT, 2, 0, 0,
-                                       screen_width_px,           false};
+const line_place title_place =
+    centred("the title", DEFAULT_FONT, 6, 100, screen_width_px - title_shadow_px);
+const line_place appear_line_place = centred("the title screen's line", SMALL_FONT, 7, 50);
+const line_place continue_prompt_place = centred("the continue prompt", SMALL_FONT, 7, 75);
+const line_place show_next_prompt_place = centred("the tour's prompt", SMALL_FONT, 7, 70);
+const line_place intro_line_place = at_english_x("the intro line", SMALL_FONT, 7, 0);
+const line_place correct_place =
+    at_english_x("the word after a right answer", DEFAULT_FONT, 4, 200);
+const line_place wrong_answer_place = at_english_x("the wrong answer's line", DEFAULT_FONT, 2, 0);
 // Inside the score box, which reaches from x 480 to the screen's edge (score_box.cpp).
-const line_place score_place = {"the score box", SMALL_FONT, 7, 490, 490, screen_width_px, false};
-const line_place results_place = {"the results screen", DEFAULT_FONT, 2, 100, 0,
-                                  screen_width_px,      true};
-const line_place replay_question_place = {"the replay question", SMALL_FONT, 7, 50, 0,
-                                          screen_width_px,       true};
+const line_place score_place = at_english_x("the score box", SMALL_FONT, 7, 490);
+const line_place results_place = centred("the results screen", DEFAULT_FONT, 2, 100);
+const line_place replay_question_place = centred("the replay question", SMALL_FONT, 7, 50);
 
 bool laid_out_by_measure() {
     return std::string_view(lesson_language_in_use().code) != "en";
