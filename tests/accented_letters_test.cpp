@@ -153,7 +153,7 @@ TEST_F(accented_letters_test, a_character_is_drawn_exactly_when_its_font_has_a_g
             const ink lit = ink_of(font, size, text);
             const bool blank = c == U' ' || c == 0xA0;
             EXPECT_EQ(!lit.empty(), font_has_glyph(font, c) && !blank) << font << " " << text;
-            const int width = test_hook::textwidth(text.c_str());
+            const int width = textwidth(text.c_str());
             for (const auto& [y, x] : lit) {
                 EXPECT_TRUE(x >= text_x && x <= text_x + width) << font << " " << text;
                 EXPECT_TRUE(y >= text_y - 6 && y < text_y + 18) << font << " " << text;

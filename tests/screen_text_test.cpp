@@ -70,9 +70,9 @@ TEST_F(screen_text_test, without_the_stroked_font_texts_fall_back_to_the_8x8_fon
 
 TEST_F(screen_text_test, the_stroked_texts_fit_where_the_lesson_puts_them) {
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
-    EXPECT_LT(test_hook::textwidth("NORTH AMERICA"), 180);
-    EXPECT_LE(test_hook::textwidth("The EARTH has 7 main land masses called continents."), 640);
-    EXPECT_LT(50 + test_hook::textwidth("Name this continent:"), 250);
+    EXPECT_LT(textwidth("NORTH AMERICA"), 180);
+    EXPECT_LE(textwidth("The EARTH has 7 main land masses called continents."), 640);
+    EXPECT_LT(50 + textwidth("Name this continent:"), 250);
     settextstyle(SMALL_FONT, HORIZ_DIR, 6);
     EXPECT_LE(textheight("H"), 18);
 }

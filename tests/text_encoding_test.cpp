@@ -108,13 +108,11 @@ TEST_F(text_encoding_test, malformed_texts_draw_what_they_decode_to) {
         }
         const std::vector<uint8_t> letters_in_their_cells = screen_pixels();
         EXPECT_EQ(drawn_alone(DEFAULT_FONT, 2, text.get()), letters_in_their_cells) << c.what;
-        EXPECT_EQ(test_hook::textwidth(text.get()), 16 * static_cast<int>(characters.size()))
-            << c.what;
+        EXPECT_EQ(textwidth(text.get()), 16 * static_cast<int>(characters.size())) << c.what;
         EXPECT_EQ(drawn_alone(SMALL_FONT, 7, text.get()),
                   drawn_alone(SMALL_FONT, 7, letters.c_str()))
             << c.what;
-        EXPECT_EQ(test_hook::textwidth(text.get()), test_hook::textwidth(letters.c_str()))
-            << c.what;
+        EXPECT_EQ(textwidth(text.get()), textwidth(letters.c_str())) << c.what;
     }
 }
 
@@ -131,10 +129,9 @@ TEST_F(text_encoding_test, a_letter_of_several_bytes_is_measured_as_one) {
     };
     for (const width_case& c : cases) {
         settextstyle(DEFAULT_FONT, HORIZ_DIR, 3);
-        EXPECT_EQ(test_hook::textwidth(c.accented), 24 * static_cast<int>(std::strlen(c.plain)))
-            << c.plain;
+        EXPECT_EQ(textwidth(c.accented), 24 * static_cast<int>(std::strlen(c.plain))) << c.plain;
         settextstyle(SMALL_FONT, HORIZ_DIR, 7);
-        EXPECT_EQ(test_hook::textwidth(c.accented), test_hook::textwidth(c.plain)) << c.plain;
+        EXPECT_EQ(textwidth(c.accented), textwidth(c.plain)) << c.plain;
     }
 }
 

@@ -44,8 +44,7 @@ std::vector<label_box> label_boxes() {
     std::vector<label_box> boxes;
     for (int c = 0; c < continent_count; ++c) {
         const screen_point at = label_positions[c];
-        boxes.push_back({at.x, at.y,
-                         at.x + test_hook::textwidth(lesson_texts_in_use().label_names[c]) - 1,
+        boxes.push_back({at.x, at.y, at.x + textwidth(lesson_texts_in_use().label_names[c]) - 1,
                          at.y + textheight("H") - 1});
     }
     return boxes;

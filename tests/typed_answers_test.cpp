@@ -17,6 +17,7 @@
 #include "quiz/results.h"
 #include "screen_difference.h"
 #include "shared/run_state.h"
+#include "shared/text_layout.h"
 
 namespace {
 
@@ -136,11 +137,12 @@ TEST_F(typed_answers_test, the_feedback_shows_the_name_with_its_accents) {
         headless::on_pause([&](uint32_t) { during_feedback = copy_screen(); });
         EXPECT_EQ(status_of(ask_question), -1);
         clearviewport();
-        settextstyle(DEFAULT_FONT, HORIZ_DIR, 2);
+        const wrong_answer_spots spots =
+            place_wrong_answer(test_language_texts.wrong, "Güney Amerika");
         setcolor(12);
-        outtextxy(0, 410, test_language_texts.wrong);
+        outtextxy(spots.words_x, 410, test_language_texts.wrong);
         setcolor(14);
-        outtextxy(335, 410, "Güney Amerika");
+        outtextxy(spots.name_x, 410, "Güney Amerika");
         EXPECT_TRUE(same_pixels(during_feedback, copy_screen(), {0, 400, 639, 432}));
     }
 }

@@ -2,6 +2,7 @@
 #include "continents/highlight.h"
 
 #include "continents/continent_table.h"
+#include "continents/label_layout.h"
 #include "language/language_in_use.h"
 #include "platform/graphics.h"
 #include "shared/print_at.h"
@@ -22,11 +23,13 @@ void fill_continent(int continent) {
 // Redraws the label over the one in the label row, so only its colour changes. The tour's key
 // prompt has just selected the label style for every continent but the first.
 void draw_label(int continent) {
-    if (continent == 0)
+    if (continent == 0) {
         settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    }
     setcolor(label_colour);
-    pen_x = label_positions[continent].x;
-    pen_y = label_positions[continent].y;
+    const screen_point at = label_place(continent);
+    pen_x = at.x;
+    pen_y = at.y;
     print_at(pen_x, pen_y, "%s", lesson_texts_in_use().label_names[continent]);
 }
 

@@ -3,12 +3,14 @@
 
 #include "continents/continent_table.h"
 #include "continents/highlight.h"
+#include "continents/label_layout.h"
 #include "language/language_in_use.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
 #include "shared/print_at.h"
 #include "shared/prompts.h"
 #include "shared/run_state.h"
+#include "shared/text_layout.h"
 
 namespace {
 
@@ -23,23 +25,19 @@ void draw_row_label() {
 } // namespace
 
 void show_labels() {
-    pen_x = 0;
-    for (continent_index = 0; continent_index <= 3; ++continent_index) {
-        pen_y = 360;
+    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    for (continent_index = 0; continent_index < continent_count; ++continent_index) {
+        const screen_point at = label_place(continent_index);
+        pen_x = at.x;
+        pen_y = at.y;
         draw_row_label();
-        pen_x += continent_index <= 1 ? 180 : 100;
-    }
-    pen_x = 0;
-    for (continent_index = 4; continent_index <= 6; ++continent_index) {
-        pen_y = 380;
-        draw_row_label();
-        pen_x += continent_index == 4 ? 80 : 140;
     }
     if (quiz_mode == 1) {
         setcolor(0);
-        pen_x = 0;
-        pen_y = 320;
-        print_at(pen_x, pen_y, "%s", lesson_texts_in_use().intro_line);
+        const char* intro_line = lesson_texts_in_use().intro_line;
+        pen_x = place_line(intro_line_place, intro_line).x;
+        pen_y = intro_line_y();
+        print_at(pen_x, pen_y, "%s", intro_line);
     }
 }
 
@@ -66,8 +64,9 @@ void show_name_list() {
 void draw_name_column() {
     continent_index = 0;
     pen_y = 60;
+    const auto column_x = static_cast<int16_t>(name_column_x());
     while (pen_y <= 300 && continent_index <= 6) {
-        pen_x = 500;
+        pen_x = column_x;
         print_at(pen_x, pen_y, "%s", lesson_texts_in_use().answer_names[continent_index]);
         ++continent_index;
         pen_y += 20;

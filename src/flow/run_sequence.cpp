@@ -16,6 +16,7 @@
 #include "shared/print_at.h"
 #include "shared/prompts.h"
 #include "shared/run_state.h"
+#include "shared/text_layout.h"
 
 void record_start_time() {
     start_seed = static_cast<int16_t>(calendar_time_s() & 0xFFFF);
@@ -25,17 +26,16 @@ namespace {
 
 void show_intro_line() {
     setcolor(15);
-    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
-    pen_x = 0;
-    pen_y = 320;
-    print_at(pen_x, pen_y, "%s", lesson_texts_in_use().intro_line);
+    const char* intro_line = lesson_texts_in_use().intro_line;
+    pen_x = place_line(intro_line_place, intro_line).x;
+    pen_y = intro_line_y();
+    print_at(pen_x, pen_y, "%s", intro_line);
 }
 
 // The label row drawn again in colour 0, in quiz mode, erases it and the intro line.
 void erase_label_row() {
     quiz_mode = 1;
     setcolor(0);
-    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
     show_labels();
 }
 

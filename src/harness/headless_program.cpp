@@ -33,6 +33,7 @@ void reset_program(int64_t calendar_s) {
     map_header = map_file_header{};
     std::fill(std::begin(strip_buffers), std::end(strip_buffers), nullptr);
     test_hook::use_data_directory("");
+    test_hook::watch_drawn_texts({});
     headless::reset(calendar_s);
 }
 

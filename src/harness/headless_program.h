@@ -9,7 +9,8 @@
 
 // Puts back every part of the program-wide state that a run leaves behind, as a fresh start of
 // the program finds it:
-//   graphics            closed, with a blank screen, its start error and the small font gone
+//   graphics            closed, with a blank screen, its start error and the small font gone,
+//                       and no watcher of the texts drawn
 //   the run state       shared/run_state.h, every variable 0
 //   the language        English
 //   the generator       the quiz's random numbers, seeded 0

@@ -10,6 +10,9 @@
 // status 255.
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 inline constexpr int screen_width_px = 640;
 inline constexpr int screen_height_px = 480;
@@ -66,6 +69,11 @@ void outtextxy(int x, int y, const char* text);
 // the capital height for SMALL_FONT.
 int textheight(const char* text);
 
+// Width in pixels that outtextxy advances for the UTF-8 text in the current font and size: 8 ×
+// size a character for DEFAULT_FONT, the glyphs' own widths for SMALL_FONT, where a character
+// without a glyph takes none.
+int textwidth(const char* text);
+
 // Fill pattern and colour of later floodfill calls; every pattern is drawn solid.
 void setfillstyle(int pattern, int colour);
 
@@ -97,7 +105,20 @@ namespace test_hook {
 // Colour index at (x, y); 0 off the screen.
 int getpixel(int x, int y);
 
-// Width in pixels that outtextxy would advance for the UTF-8 text.
-int textwidth(const char* text);
+struct text_pixel {
+    int x, y;
+};
+
+// A text as outtextxy drew it: its words, colour and top-left corner, the width textwidth gives
+// it in the style it was drawn in, and each pixel its glyphs set, also those off the screen.
+struct drawn_text {
+    std::string text;
+    int x, y, colour, width_px;
+    std::vector<text_pixel> pixels;
+};
+
+// Calls the watcher with what each outtextxy from now on has drawn, once it has drawn it; an
+// empty watcher stops the watching.
+void watch_drawn_texts(std::function<void(const drawn_text&)> watcher);
 
 } // namespace test_hook

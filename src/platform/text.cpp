@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/graphics.h"
 #include "platform/internal/bitmap_fonts.h"
@@ -17,6 +18,18 @@ namespace {
 
 constexpr int smallest_size = 1;
 constexpr int largest_size = 10;
+
+std::function<void(const test_hook::drawn_text&)> text_watcher;
+// The text being drawn while it is watched.
+test_hook::drawn_text* watched_text = nullptr;
+
+// Every pixel of a glyph goes through here, for the watcher to see.
+void plot_text_pixel(int x, int y, int colour) {
+    if (watched_text) {
+        watched_text->pixels.push_back({x, y});
+    }
+    plot_screen_pixel(x, y, colour);
+}
 
 // Font units per pixel at size 4; the other sizes scale by the classic table.
 constexpr double stroked_base_scale = 0.3;
@@ -39,7 +52,7 @@ int scaled(int units, double scale) {
 void fill_block(int x, int y, int size, int colour) {
     for (int dy = 0; dy < size; ++dy) {
         for (int dx = 0; dx < size; ++dx) {
-            plot_screen_pixel(x + dx, y + dy, colour);
+            plot_text_pixel(x + dx, y + dy, colour);
         }
     }
 }
@@ -73,7 +86,7 @@ void draw_line(int x0, int y0, int x1, int y1, int colour) {
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
     for (;;) {
-        plot_screen_pixel(x0, y0, colour);
+        plot_text_pixel(x0, y0, colour);
         if (x0 == x1 && y0 == y1) {
             return;
         }
@@ -164,15 +177,31 @@ void settextstyle(int font, int /*direction*/, int size) {
     }
 }
 
-void outtextxy(int x, int y, const char* text) {
-    require_graphics();
+namespace {
+
+void draw_text(int x, int y, const char* text) {
     const graphics_settings& current = current_graphics_settings;
-    note_drawn_text(x, y, text, current.colour);
     if (current.font == SMALL_FONT) {
         draw_stroked_text(x, y, text, current.size, current.colour);
     } else {
         draw_bitmap_text(x, y, text, current.size, current.colour);
     }
+}
+
+} // namespace
+
+void outtextxy(int x, int y, const char* text) {
+    require_graphics();
+    note_drawn_text(x, y, text, current_graphics_settings.colour);
+    if (!text_watcher) {
+        draw_text(x, y, text);
+        return;
+    }
+    test_hook::drawn_text drawn{text, x, y, current_graphics_settings.colour, textwidth(text), {}};
+    watched_text = &drawn;
+    draw_text(x, y, text);
+    watched_text = nullptr;
+    text_watcher(drawn);
 }
 
 int textheight(const char* /*text*/) {
@@ -184,11 +213,15 @@ int textheight(const char* /*text*/) {
     return 8 * current.size;
 }
 
-int test_hook::textwidth(const char* text) {
+int textwidth(const char* text) {
     require_graphics();
     const graphics_settings& current = current_graphics_settings;
     if (current.font == SMALL_FONT) {
         return scaled(stroked_width_units(text), stroked_scale(current.size));
     }
     return 8 * current.size * code_point_count(text);
+}
+
+void test_hook::watch_drawn_texts(std::function<void(const drawn_text&)> watcher) {
+    text_watcher = std::move(watcher);
 }

@@ -15,6 +15,7 @@
 #include "quiz/score_box.h"
 #include "shared/print_at.h"
 #include "shared/run_state.h"
+#include "shared/text_layout.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void show_quit_hint() {
 // (docs/languages.md#answers). The line is read at the text cell that lies inside the answer
 // box, so clearing the box removes its echo.
 std::string_view read_answer() {
-    place_cursor(36, 24);
+    place_cursor(answer_column(), 24);
     if (english_in_use()) {
         read_line(answer_buffer, sizeof answer_buffer);
         return answer_buffer;

@@ -10,6 +10,7 @@
 #include "shared/print_at.h"
 #include "shared/prompts.h"
 #include "shared/run_state.h"
+#include "shared/text_layout.h"
 
 namespace {
 
@@ -29,11 +30,11 @@ void restart_graphics() {
 }
 
 void ask_for_replay() {
-    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    const char* question = lesson_texts_in_use().replay_question;
     setcolor(15);
-    pen_x = 50;
+    pen_x = place_line(replay_question_place, question).x;
     pen_y = 360;
-    print_at(pen_x, pen_y, "%s", lesson_texts_in_use().replay_question);
+    print_at(pen_x, pen_y, "%s", question);
     // The key that dismissed the results screen may already be the answer.
     while (!is_replay_answer(last_key))
         last_key = static_cast<int16_t>(read_key());

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "quiz/score_box.h"
 
+#include <cstdio>
+
 #include "language/language_in_use.h"
 #include "platform/graphics.h"
 #include "shared/print_at.h"
 #include "shared/run_state.h"
+#include "shared/text_layout.h"
 
 namespace {
 
@@ -22,11 +25,12 @@ void blank_box(int left, int top, int right, int bottom, int seed_x, int seed_y)
 } // namespace
 
 void show_score() {
-    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+    char text[print_capacity];
+    std::snprintf(text, sizeof text, lesson_texts_in_use().score, score);
     setcolor(14);
-    pen_x = 490;
+    pen_x = place_line(score_place, text).x;
     pen_y = 25;
-    print_at(pen_x, pen_y, lesson_texts_in_use().score, score);
+    print_at(pen_x, pen_y, "%s", text);
 }
 
 void clear_score_box() {
@@ -34,5 +38,6 @@ void clear_score_box() {
 }
 
 void clear_answer_box() {
-    blank_box(250, 360, 639, 400, 255, 365);
+    const int left = answer_box_left_px();
+    blank_box(left, 360, 639, 400, left + 5, 365);
 }

@@ -8,7 +8,7 @@
 
 int16_t print_at(const int16_t& x, int16_t& y, const char* format, ...) {
     // Formatting into a buffer of the call's own keeps text drawing free of allocation.
-    char text[140];
+    char text[print_capacity];
     va_list values;
     va_start(values, format);
     const int length = std::vsnprintf(text, sizeof text, format, values);

@@ -7,15 +7,15 @@
 #include "platform/process.h"
 #include "shared/print_at.h"
 #include "shared/run_state.h"
+#include "shared/text_layout.h"
 
 namespace {
 
 constexpr int16_t prompt_y = 450;
 
-void show_prompt(int16_t x, const char* text) {
+void show_prompt(const line_place& place, const char* text) {
     setcolor(15);
-    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
-    pen_x = x;
+    pen_x = place_line(place, text).x;
     pen_y = prompt_y;
     print_at(pen_x, pen_y, "%s", text);
 }
@@ -29,9 +29,9 @@ void wait_for_key() {
     }
 }
 
-void erase_prompt(int16_t x, const char* text) {
+void erase_prompt(const line_place& place, const char* text) {
     setcolor(0);
-    pen_x = x;
+    pen_x = place_line(place, text).x;
     pen_y = prompt_y;
     print_at(pen_x, pen_y, "%s", text);
 }
@@ -40,15 +40,16 @@ void erase_prompt(int16_t x, const char* text) {
 
 void prompt_continue() {
     const char* text = lesson_texts_in_use().continue_prompt;
-    show_prompt(75, text);
+    show_prompt(continue_prompt_place, text);
     wait_for_key();
-    erase_prompt(75, text);
+    erase_prompt(continue_prompt_place, text);
 }
 
 void prompt_show_next() {
     const char* text = lesson_texts_in_use().show_next_prompt;
-    show_prompt(70, text);
+    show_prompt(show_next_prompt_place, text);
     wait_for_key();
+    erase_prompt(show_next_prompt_place, text);
+    // The tour's highlights draw the labels in the style left selected here.
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
-    erase_prompt(70, text);
 }

@@ -17,9 +17,10 @@ constexpr int border_colour = 0;
 constexpr int land_colour = 1;
 constexpr int highlight_colour = 11;
 
-// The lesson draws its texts here, so the map keeps them plain colour 0.
+// The lesson draws its texts here, so the map keeps them plain colour 0. The name column of a
+// language with long names stands from x 440 (continents/label_layout.cpp).
 constexpr int top_band_bottom_px = 47;
-constexpr int right_band_left_px = 480;
+constexpr int right_band_left_px = 440;
 constexpr int bottom_band_top_px = 320;
 
 bool in_reserved_band(int x, int y) {

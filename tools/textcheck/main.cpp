@@ -35,7 +35,7 @@ std::map<std::string, std::string> origins_by_text() {
 void check_language(const lesson_language& language,
                     const std::map<std::string, std::string>& origins,
                     std::vector<std::string>& refusals) {
-    for (const placed_text& placed : placed_texts(*language.texts)) {
+    for (const placed_text& placed : placed_texts(language)) {
         const auto origin = origins.find(std::string(language.code) + " " + placed.field);
         const std::string where = origin != origins.end()
                                       ? origin->second

@@ -68,23 +68,23 @@ void check_glyphs(const placed_text& placed, const std::u32string& points, const
                   std::vector<std::string>& refusals) {
     std::u32string missing;
     for (const char32_t code : points) {
-        if (!place_font_has_glyph(placed.place->font, code) &&
+        if (!place_font_has_glyph(placed.place.font, code) &&
             missing.find(code) == std::u32string::npos) {
             missing += code;
             refusals.push_back(where + ": \"" + utf8(code) + "\" (" + code_name(code) +
-                               ") has no glyph in " + font_name(*placed.place) + ", which draws " +
-                               placed.place->name);
+                               ") has no glyph in " + font_name(placed.place) + ", which draws " +
+                               placed.place.name);
         }
     }
 }
 
 // The width as drawn: the lesson's own measure, or for the echo 8 px a character.
 int width_px(const placed_text& placed, const std::u32string& points) {
-    if (placed.place->font == echo_font) {
+    if (placed.place.font == echo_font) {
         return 8 * static_cast<int>(points.size());
     }
-    settextstyle(placed.place->font, HORIZ_DIR, placed.place->size);
-    return test_hook::textwidth(placed.text.c_str());
+    settextstyle(placed.place.font, HORIZ_DIR, placed.place.size);
+    return textwidth(placed.text.c_str());
 }
 
 } // namespace
@@ -94,10 +94,10 @@ void check_placed_text(const placed_text& placed, const std::string& where,
     const std::u32string points = code_points(placed.text);
     check_glyphs(placed, points, where, refusals);
     const int width = width_px(placed, points);
-    if (width > placed.place->room_px) {
+    if (width > placed.place.room_px) {
         refusals.push_back(where + ": \"" + placed.text + "\" is " + std::to_string(width) +
-                           " px wide in " + font_and_size(*placed.place) + ", and " +
-                           placed.place->name + " has room for " +
-                           std::to_string(placed.place->room_px) + " px");
+                           " px wide in " + font_and_size(placed.place) + ", and " +
+                           placed.place.name + " has room for " +
+                           std::to_string(placed.place.room_px) + " px");
     }
 }
