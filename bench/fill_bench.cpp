@@ -21,14 +21,16 @@ constexpr int outline_colour = 0;
 
 void fill_seeds_of(int continent, int colour) {
     setfillstyle(SOLID_FILL, colour);
-    for (const screen_point seed : fill_seeds[continent])
+    for (const screen_point seed : fill_seeds[continent]) {
         floodfill(seed.x, seed.y, outline_colour);
+    }
 }
 
 int count_colour(int colour) {
     int count = 0;
-    for (const uint8_t pixel : graphics_screen.pixels)
+    for (const uint8_t pixel : graphics_screen.pixels) {
         count += pixel == colour;
+    }
     return count;
 }
 
@@ -46,8 +48,9 @@ continent_area largest_continent() {
             const int before = count_colour(highlight_colour);
             fill_seeds_of(continent, highlight_colour);
             const int pixels = count_colour(highlight_colour) - before;
-            if (pixels > found.pixels)
+            if (pixels > found.pixels) {
                 found = {continent, pixels};
+            }
             fill_seeds_of(continent, land_colour);
         }
         return found;

@@ -18,8 +18,9 @@ namespace {
 
 std::array<display::rgb, 16> screen_colours() {
     std::array<display::rgb, 16> colours{};
-    for (size_t i = 0; i < colours.size(); ++i)
+    for (size_t i = 0; i < colours.size(); ++i) {
         colours[i] = rgb_of_palette_value(graphics_screen.palette[i]);
+    }
     return colours;
 }
 

@@ -39,16 +39,19 @@ std::vector<unsigned long> read_row(const screen_row& row) {
     XImage* image = XGetImage(row.display, row.root, 0, row.y, static_cast<unsigned>(row.width_px),
                               1, AllPlanes, ZPixmap);
     std::vector<unsigned long> pixels(static_cast<size_t>(row.width_px));
-    for (int x = 0; x < row.width_px; ++x)
+    for (int x = 0; x < row.width_px; ++x) {
         pixels[static_cast<size_t>(x)] = XGetPixel(image, x, 0) & 0xFFFFFF;
+    }
     XDestroyImage(image);
     return pixels;
 }
 
 bool is_black(const std::vector<unsigned long>& pixels) {
-    for (const unsigned long pixel : pixels)
-        if (pixel != 0)
+    for (const unsigned long pixel : pixels) {
+        if (pixel != 0) {
             return false;
+        }
+    }
     return true;
 }
 
@@ -60,8 +63,9 @@ double ms_since(watch_clock::time_point start) {
 template <typename condition> bool wait_for_row(const screen_row& row, condition done) {
     const auto deadline = watch_clock::now() + give_up_after;
     while (watch_clock::now() < deadline) {
-        if (done(read_row(row)))
+        if (done(read_row(row))) {
             return true;
+        }
         const timespec pause{0, std::chrono::nanoseconds(poll_interval).count()};
         nanosleep(&pause, nullptr);
     }
@@ -102,9 +106,9 @@ int key_to_frame(const screen_row& row) {
     std::printf("ready\n");
     std::fflush(stdout);
     XEvent event;
-    do
+    do {
         XNextEvent(row.display, &event);
-    while (event.type != KeyPress);
+    } while (event.type != KeyPress);
     const auto pressed = watch_clock::now();
     if (!wait_for_row(row,
                       [&](const std::vector<unsigned long>& pixels) { return pixels != before; })) {

@@ -23,8 +23,9 @@ void show_lesson_map() {
 
 const char* map_file_path() {
     static const std::string path = find_data_file(map_file_name);
-    if (path.empty())
+    if (path.empty()) {
         throw std::runtime_error("the map file is not in the data directory");
+    }
     return path.c_str();
 }
 
@@ -35,12 +36,15 @@ std::vector<std::vector<uint8_t>> read_map_strips() {
     const int rows_per_strip = (map_header.max_y + 1) / 5;
     const size_t strip_bytes = imagesize(0, 0, map_header.max_x, rows_per_strip);
     std::FILE* file = std::fopen(map_file_path(), "rb");
-    if (!file || std::fseek(file, map_header.data_offset, SEEK_SET) != 0)
+    if (!file || std::fseek(file, map_header.data_offset, SEEK_SET) != 0) {
         throw std::runtime_error("the map file cannot be read");
+    }
     std::vector<std::vector<uint8_t>> strips(5, std::vector<uint8_t>(strip_bytes));
-    for (std::vector<uint8_t>& strip : strips)
-        if (std::fread(strip.data(), 1, strip.size(), file) != strip.size())
+    for (std::vector<uint8_t>& strip : strips) {
+        if (std::fread(strip.data(), 1, strip.size(), file) != strip.size()) {
             throw std::runtime_error("the map file is shorter than its strips");
+        }
+    }
     std::fclose(file);
     return strips;
 }

@@ -16,8 +16,9 @@ namespace {
 
 size_t total_bytes(const std::vector<std::vector<uint8_t>>& strips) {
     size_t bytes = 0;
-    for (const std::vector<uint8_t>& strip : strips)
+    for (const std::vector<uint8_t>& strip : strips) {
         bytes += strip.size();
+    }
     return bytes;
 }
 

@@ -18,9 +18,10 @@ constexpr int seed_0_continents[10] = {0, 3, 4, 6, 5, 1, 5, 4, 3, 2};
 
 std::string learner_keys() {
     std::string keys = "t12345678c";
-    for (int q = 0; q < 10; ++q)
+    for (int q = 0; q < 10; ++q) {
         keys += (q < 7 ? lesson_texts_in_use().answer_names[seed_0_continents[q]] : "no") +
                 std::string("\n");
+    }
     return keys + "crnab";
 }
 

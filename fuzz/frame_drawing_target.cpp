@@ -47,11 +47,14 @@ frame_input read_input(const uint8_t* data, size_t size) {
     input.width_px = 1 + (header[0] | header[1] << 8) % largest_width_px;
     input.height_px = 1 + (header[2] | header[3] << 8) % largest_height_px;
     input.format = pixel_formats[header[4] % std::size(pixel_formats)];
-    for (size_t i = 0; i < 16; ++i)
+    for (size_t i = 0; i < 16; ++i) {
         input.colours[i] = {header[5 + 3 * i], header[6 + 3 * i], header[7 + 3 * i]};
-    if (size > header_bytes)
-        for (size_t i = 0; i < input.indices.size(); ++i)
+    }
+    if (size > header_bytes) {
+        for (size_t i = 0; i < input.indices.size(); ++i) {
             input.indices[i] = data[header_bytes + i % (size - header_bytes)];
+        }
+    }
     return input;
 }
 
@@ -78,16 +81,18 @@ void check_surface(const SDL_Surface* surface, const frame_input& input) {
     const int left_px = (input.width_px - screen_width_px * scale) / 2;
     const int top_px = (input.height_px - screen_height_px * scale) / 2;
     std::array<uint32_t, 16> mapped{};
-    for (size_t i = 0; i < 16; ++i)
+    for (size_t i = 0; i < 16; ++i) {
         mapped[i] =
             SDL_MapRGB(surface->format, input.colours[i].r, input.colours[i].g, input.colours[i].b);
+    }
     const uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
     const int pixel_bytes = surface->format->BytesPerPixel;
     const auto pitch = static_cast<size_t>(surface->pitch);
 
     std::vector<uint8_t> bar_row(pitch, untouched);
-    for (int x = 0; x < input.width_px; ++x)
+    for (int x = 0; x < input.width_px; ++x) {
         put_pixel(bar_row, x, black, pixel_bytes);
+    }
     std::vector<uint8_t> expected(pitch);
     int expected_picture_y = -1;
     for (int y = 0; y < input.height_px; ++y) {
@@ -100,13 +105,15 @@ void check_surface(const SDL_Surface* surface, const frame_input& input) {
                 input.indices.data() + static_cast<size_t>(expected_picture_y) * screen_width_px;
             const int first_x = std::max(0, left_px);
             const int end_x = std::min(input.width_px, left_px + screen_width_px * scale);
-            for (int x = first_x; x < end_x; ++x)
+            for (int x = first_x; x < end_x; ++x) {
                 put_pixel(expected, x, mapped[indices[(x - left_px) / scale] & 15], pixel_bytes);
+            }
         }
         const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * pitch;
         const std::vector<uint8_t>& wanted = on_picture ? expected : bar_row;
-        if (std::memcmp(row, wanted.data(), pitch) == 0)
+        if (std::memcmp(row, wanted.data(), pitch) == 0) {
             continue;
+        }
         const size_t at = static_cast<size_t>(
             std::mismatch(wanted.begin(), wanted.end(), row).first - wanted.begin());
         const int x = static_cast<int>(at) / pixel_bytes;

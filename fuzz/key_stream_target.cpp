@@ -24,11 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reset_program();
     type_key_script(data, size);
     const int status = run_whole_lesson();
-    if (status == headless::script_exhausted_status)
+    if (status == headless::script_exhausted_status) {
         return 0;
-    if (status != 0 && status != 1)
+    }
+    if (status != 0 && status != 1) {
         fault("ended with a status keys cannot cause", status);
-    if (graphics_screen.graphics_on)
+    }
+    if (graphics_screen.graphics_on) {
         fault("ended with graphics still on", status);
+    }
     return 0;
 }

@@ -96,12 +96,13 @@ command_line parse_command_line(int argc, char** argv) {
         std::fprintf(stderr, "%s: unexpected argument '%s'\n", argv[0], argv[optind]);
         wrong = true;
     }
-    if (wrong)
+    if (wrong) {
         result.asked = command_line::request::usage_error;
-    else if (help)
+    } else if (help) {
         result.asked = command_line::request::help;
-    else if (version)
+    } else if (version) {
         result.asked = command_line::request::version;
+    }
     return result;
 }
 
@@ -147,14 +148,16 @@ void print_version(std::FILE* to) {
 }
 
 int finish_writing(std::FILE* to) {
-    if (std::fflush(to) == 0 && !std::ferror(to))
+    if (std::fflush(to) == 0 && !std::ferror(to)) {
         return 0;
+    }
     // A failed write earlier in the text set the error flag and errno; the flush may have
     // found nothing left to write.
     const int error = errno;
-    if (error != 0)
+    if (error != 0) {
         std::fprintf(stderr, "continents: write error: %s\n", std::strerror(error));
-    else
+    } else {
         std::fputs("continents: write error\n", stderr);
+    }
     return output_error_status;
 }

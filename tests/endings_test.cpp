@@ -38,8 +38,9 @@ int status_in_child(const std::function<int()>& body, int ignored_from_start = 0
     const pid_t child = fork();
     if (child == 0) {
         alarm(10);
-        if (ignored_from_start != 0)
+        if (ignored_from_start != 0) {
             signal(ignored_from_start, SIG_IGN);
+        }
         install_signal_endings();
         _exit(body());
     }
@@ -78,14 +79,16 @@ TEST_F(endings_test, signals_end_the_run_at_once) {
         headless::type(to_the_tour);
         bool sent = false;
         auto send = [&] {
-            if (!sent)
+            if (!sent) {
                 raise(r.signal_number);
+            }
             sent = true;
         };
-        if (r.at_pause)
+        if (r.at_pause) {
             headless::on_pause([&](uint32_t) { send(); });
-        else
+        } else {
             headless::on_key_wait(send);
+        }
         EXPECT_EQ(status_in_child(run_whole_lesson, r.ignored_at_start ? r.signal_number : 0),
                   r.status);
     }
@@ -108,8 +111,9 @@ TEST_F(endings_test, map_error_to_a_closed_pipe_ends_with_status_2) {
     headless::type(to_the_tour);
     const int status = status_in_child([&] {
         int ends[2];
-        if (pipe(ends) != 0)
+        if (pipe(ends) != 0) {
             return 100;
+        }
         close(ends[0]);
         dup2(ends[1], STDERR_FILENO);
         std::filesystem::current_path(empty);
@@ -145,10 +149,12 @@ TEST_F(endings_test, fifo_swapped_in_under_the_map_never_blocks_its_opening) {
             std::string path;
             std::FILE* file = open_data_file(map_file_name, &path);
             struct stat opened {};
-            if (!file || fstat(fileno(file), &opened) != 0 || !S_ISREG(opened.st_mode))
+            if (!file || fstat(fileno(file), &opened) != 0 || !S_ISREG(opened.st_mode)) {
                 ++faults;
-            if (file)
+            }
+            if (file) {
                 close_file(file);
+            }
         }
         done = true;
         swapper.join();
@@ -194,8 +200,9 @@ TEST_F(endings_test, each_allocation_of_a_whole_run_refused_ends_with_out_of_mem
                 EXPECT_EQ(headless::errors_shown(), std::vector<std::string>{"out of memory"});
             }
             EXPECT_FALSE(graphics_screen.graphics_on);
-            if (HasFailure())
+            if (HasFailure()) {
                 return;
+            }
         }
     }
 }

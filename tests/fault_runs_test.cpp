@@ -102,8 +102,10 @@ TEST_F(fault_runs_test, closing_the_window_at_each_wait_ends_with_status_1) {
             headless::close_window();
         } else {
             headless::on_pause([&pauses_after_keys, &r](uint32_t) {
-                if (headless::pending_events() == 0 && ++pauses_after_keys == r.pauses_to_let_pass)
+                if (headless::pending_events() == 0 &&
+                    ++pauses_after_keys == r.pauses_to_let_pass) {
                     headless::close_window();
+                }
             });
         }
         const run_output run = run_capturing_output();
@@ -172,11 +174,13 @@ TEST_F(fault_runs_test, graphics_failing_to_start_ends_with_status_255) {
         start_fresh_run();
         headless::type(r.keys_read + r.keys_unread);
         // No display opens from the last key read on.
-        if (r.keys_read.empty())
+        if (r.keys_read.empty()) {
             headless::fail_display_open(true);
+        }
         headless::on_key_wait([&r] {
-            if (headless::pending_events() == r.keys_unread.size() + 1)
+            if (headless::pending_events() == r.keys_unread.size() + 1) {
                 headless::fail_display_open(true);
+            }
         });
         const run_output run = run_capturing_output();
         EXPECT_EQ(run.status, 255);
@@ -226,9 +230,11 @@ std::vector<size_t> pixels_of_text(int font, int size, int x, int y, const std::
     settextstyle(font, HORIZ_DIR, size);
     outtextxy(x, y, text.c_str());
     std::vector<size_t> covered;
-    for (size_t i = 0; i < graphics_screen.pixels.size(); ++i)
-        if (graphics_screen.pixels[i] == 15)
+    for (size_t i = 0; i < graphics_screen.pixels.size(); ++i) {
+        if (graphics_screen.pixels[i] == 15) {
             covered.push_back(i);
+        }
+    }
     return covered;
 }
 
@@ -290,17 +296,21 @@ TEST_F(fault_runs_test, lesson_runs_to_its_end_without_a_usable_stroked_font) {
         SCOPED_TRACE(f.font_file);
         start_fresh_run();
         own_data_directory data;
-        if (f.text)
+        if (f.text) {
             write_file(data.directory / "futural.jhf", *f.text);
+        }
         std::vector<std::vector<size_t>> covered;
-        for (const text_row& t : texts)
+        for (const text_row& t : texts) {
             covered.push_back(pixels_of_text(t.font, t.size, t.x, t.y, t.shown));
+        }
         std::map<std::pair<bool, size_t>, screen_copy> seen;
-        for (const text_row& t : texts)
+        for (const text_row& t : texts) {
             seen[{t.at_pause, t.wait}] = {};
+        }
         auto look = [&seen](bool at_pause, size_t wait) {
-            if (auto at = seen.find({at_pause, wait}); at != seen.end())
+            if (auto at = seen.find({at_pause, wait}); at != seen.end()) {
                 at->second = copy_screen();
+            }
         };
         size_t key_reads = 0;
         headless::on_key_wait([&] { look(false, key_reads++); });
@@ -331,8 +341,9 @@ class pseudo_terminal {
     pseudo_terminal() { opened = openpty(&controller, &terminal, nullptr, nullptr, nullptr) == 0; }
     ~pseudo_terminal() {
         hang_up();
-        if (terminal >= 0)
+        if (terminal >= 0) {
             close(terminal);
+        }
     }
     pseudo_terminal(const pseudo_terminal&) = delete;
     pseudo_terminal& operator=(const pseudo_terminal&) = delete;
@@ -341,8 +352,9 @@ class pseudo_terminal {
         EXPECT_EQ(write(controller, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     }
     void hang_up() {
-        if (controller >= 0)
+        if (controller >= 0) {
             close(controller);
+        }
         controller = -1;
     }
 
@@ -395,8 +407,9 @@ void wait_for_key_read(const pseudo_terminal& pty, const termios& before, pid_t 
     siginfo_t ended{};
     while (tcgetattr(pty.terminal, &now) == 0 && now.c_lflag == before.c_lflag) {
         if (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-            ended.si_pid == child)
+            ended.si_pid == child) {
             return;
+        }
         std::this_thread::yield();
     }
 }
@@ -435,8 +448,9 @@ TEST_F(fault_runs_test, out_of_heap_key_comes_from_the_terminal_which_is_left_as
         SCOPED_TRACE(r.key);
         start_fresh_run();
         pseudo_terminal pty;
-        if (!pty.opened)
+        if (!pty.opened) {
             GTEST_SKIP() << "no pseudo-terminal to be had here";
+        }
         termios before{};
         ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
         before.c_lflag &= ~r.modes_off;
@@ -444,8 +458,9 @@ TEST_F(fault_runs_test, out_of_heap_key_comes_from_the_terminal_which_is_left_as
         ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
         test_hook::heap_limit_allocations(2);
         headless::type("t");
-        if (r.typed_ahead)
+        if (r.typed_ahead) {
             pty.type(r.typed);
+        }
         output_capture captured_stdout(stdout);
         const pid_t child = start_lesson_at(pty);
         if (!r.typed_ahead) {
@@ -467,8 +482,9 @@ TEST_F(fault_runs_test, out_of_heap_key_comes_from_the_terminal_which_is_left_as
 // A terminal that goes away before the key is typed must not hold the program up.
 TEST_F(fault_runs_test, out_of_heap_ending_does_not_wait_on_a_terminal_that_hung_up) {
     pseudo_terminal pty;
-    if (!pty.opened)
+    if (!pty.opened) {
         GTEST_SKIP() << "no pseudo-terminal to be had here";
+    }
     pty.hang_up();
     test_hook::heap_limit_allocations(0);
     headless::type("t");
@@ -485,8 +501,9 @@ TEST_F(fault_runs_test, signal_at_the_out_of_heap_key_leaves_the_terminal_as_it_
         SCOPED_TRACE(signal_number);
         start_fresh_run();
         pseudo_terminal pty;
-        if (!pty.opened)
+        if (!pty.opened) {
             GTEST_SKIP() << "no pseudo-terminal to be had here";
+        }
         termios before{};
         ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
         test_hook::heap_limit_allocations(0);
@@ -507,8 +524,9 @@ TEST_F(fault_runs_test, signal_at_the_out_of_heap_key_leaves_the_terminal_as_it_
 // and leaves the terminal alone: it ends with status 12 at once.
 TEST_F(fault_runs_test, out_of_heap_ending_of_a_background_job_does_not_wait) {
     pseudo_terminal pty;
-    if (!pty.opened)
+    if (!pty.opened) {
         GTEST_SKIP() << "no pseudo-terminal to be had here";
+    }
     termios before{};
     ASSERT_EQ(tcgetattr(pty.terminal, &before), 0);
     pty.type("k\n");

@@ -26,8 +26,9 @@ const std::string lesson_after_title = "12345678c" + seed_0_answers(7) + "crnab"
 
 std::string queued_codes() {
     std::string codes;
-    while (code_queued())
+    while (code_queued()) {
         codes += static_cast<char>(take_queued_code().code);
+    }
     return codes;
 }
 
@@ -44,22 +45,25 @@ TEST_F(fault_typing_test, flood_of_keys_typed_ahead_keeps_the_first_1024_codes) 
     constexpr size_t flood_keys = 10'000;
     const size_t lesson_codes = lesson_after_title.size();
     std::string filler;
-    while (lesson_codes + filler.size() < queued_code_capacity - 1)
+    while (lesson_codes + filler.size() < queued_code_capacity - 1) {
         filler += static_cast<char>('a' + filler.size() % 26);
+    }
 
     headless::type("t");
     headless::type(lesson_after_title + filler);
     headless::type("x"); // the last code that fits
     for (size_t typed = lesson_codes + filler.size() + 1; typed < flood_keys; ++typed) {
-        if (typed % 2)
+        if (typed % 2) {
             headless::type("\x1b");
-        else
+        } else {
             headless::press(display::key::f1);
+        }
     }
     ASSERT_EQ(headless::pending_events(), flood_keys + 1);
     headless::on_pause([](uint32_t) {
-        while (headless::pending_events() > 0)
+        while (headless::pending_events() > 0) {
             pump_next_event(display::wait_forever, waiting_for::key);
+        }
     });
 
     EXPECT_EQ(run_whole_lesson(), 0);
@@ -140,13 +144,15 @@ TEST_F(fault_typing_test, answer_lines_from_empty_to_1000_characters) {
         size_t key_reads = 0;
         int echo_at_enter = -1;
         headless::on_key_wait([&] {
-            if (key_reads++ == enter_key)
+            if (key_reads++ == enter_key) {
                 echo_at_enter = count_pixels(15, echo_left_px, echo_top_px, 639, echo_top_px + 15);
+            }
         });
         std::string judged;
         headless::on_pause([&](uint32_t) {
-            if (headless::pauses().size() == 8)
+            if (headless::pauses().size() == 8) {
                 judged = answer_buffer;
+            }
         });
         EXPECT_EQ(run_whole_lesson(), 0);
         EXPECT_EQ(headless::pending_events(), 0u);

@@ -28,15 +28,19 @@ std::vector<uint8_t> make_block(const std::vector<std::vector<uint8_t>>& rows) {
     std::vector<uint8_t> block = {
         static_cast<uint8_t>(width - 1), static_cast<uint8_t>((width - 1) >> 8),
         static_cast<uint8_t>(rows.size() - 1), static_cast<uint8_t>((rows.size() - 1) >> 8)};
-    for (const auto& row : rows)
-        for (int plane = 0; plane < 4; ++plane)
+    for (const auto& row : rows) {
+        for (int plane = 0; plane < 4; ++plane) {
             for (size_t byte = 0; byte < plane_bytes; ++byte) {
                 uint8_t bits = 0;
-                for (size_t bit = 0; bit < 8 && byte * 8 + bit < width; ++bit)
-                    if (row[byte * 8 + bit] & (1 << plane))
+                for (size_t bit = 0; bit < 8 && byte * 8 + bit < width; ++bit) {
+                    if (row[byte * 8 + bit] & (1 << plane)) {
                         bits |= static_cast<uint8_t>(0x80 >> bit);
+                    }
+                }
                 block.push_back(bits);
             }
+        }
+    }
     block.insert(block.end(), {0, 0});
     return block;
 }
@@ -63,9 +67,10 @@ TEST(imagesize, follows_the_size_rule) {
         {0, 0, 639, 479, 0xFFFF},        // the whole screen
         {10, 5, 3, 1, 4 * 5 + 6},        // corners in either order
     };
-    for (const row& r : rows)
+    for (const row& r : rows) {
         EXPECT_EQ(imagesize(r.left, r.top, r.right, r.bottom), r.bytes)
             << r.left << "," << r.top << " - " << r.right << "," << r.bottom;
+    }
 }
 
 TEST_F(graphics_test, putimage_places_every_pixel_of_the_block) {
@@ -74,10 +79,12 @@ TEST_F(graphics_test, putimage_places_every_pixel_of_the_block) {
         {15, 14, 13, 12, 11, 0, 1, 2, 3, 4},
     };
     putimage(100, 50, make_block(rows).data(), COPY_PUT);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 10; ++x)
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 10; ++x) {
             EXPECT_EQ(pixel(100 + x, 50 + y), rows[static_cast<size_t>(y)][static_cast<size_t>(x)])
                 << x << "," << y;
+        }
+    }
     EXPECT_EQ(pixel(99, 50), 0);
     EXPECT_EQ(pixel(110, 50), 0);
 }
@@ -102,13 +109,15 @@ TEST_F(graphics_test, putimage_decodes_every_width_alike) {
     uint32_t random = 99;
     for (const int width : {1, 7, 8, 9, 127, 128, 129, 255, 256, 383, 639, 640}) {
         std::vector<std::vector<uint8_t>> rows(3, std::vector<uint8_t>(static_cast<size_t>(width)));
-        for (auto& row : rows)
+        for (auto& row : rows) {
             for (uint8_t& colour : row) {
                 random = random * 1103515245 + 12345;
                 colour = static_cast<uint8_t>(random >> 16 & 15);
             }
-        for (int y = 100; y < 103; ++y)
+        }
+        for (int y = 100; y < 103; ++y) {
             putpixel(width, y, 15); // just right of the block: must stay
+        }
         screen_copy expected = copy_screen();
         for (int y = 0; y < 3; ++y) {
             std::copy(rows[static_cast<size_t>(y)].begin(), rows[static_cast<size_t>(y)].end(),
@@ -165,9 +174,11 @@ TEST_F(graphics_test, floodfill_fills_a_spiral_whose_painted_pixels_are_not_bord
     // A comb of colour 5 teeth: the fill must go down and back up every gap.
     setcolor(5);
     rectangle(0, 0, 40, 20);
-    for (int x = 4; x < 40; x += 4)
-        for (int y = (x % 8 ? 1 : 5); y < (x % 8 ? 16 : 20); ++y)
+    for (int x = 4; x < 40; x += 4) {
+        for (int y = (x % 8 ? 1 : 5); y < (x % 8 ? 16 : 20); ++y) {
             putpixel(x, y, 5);
+        }
+    }
     const int open_before = count_pixels(0, 1, 1, 39, 19);
     setfillstyle(SOLID_FILL, 9);
     floodfill(1, 1, 5);
@@ -181,11 +192,13 @@ std::vector<uint8_t> reference_fill(std::vector<uint8_t> pixels, int seed_x, int
     std::vector<bool> reached(pixels.size());
     std::vector<std::pair<int, int>> queue;
     const auto reach = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= 640 || y >= 480)
+        if (x < 0 || y < 0 || x >= 640 || y >= 480) {
             return;
+        }
         const size_t at = static_cast<size_t>(y * 640 + x);
-        if (reached[at] || pixels[at] == border)
+        if (reached[at] || pixels[at] == border) {
             return;
+        }
         reached[at] = true;
         queue.emplace_back(x, y);
     };
@@ -197,9 +210,11 @@ std::vector<uint8_t> reference_fill(std::vector<uint8_t> pixels, int seed_x, int
         reach(x, y - 1);
         reach(x, y + 1);
     }
-    for (size_t at = 0; at < pixels.size(); ++at)
-        if (reached[at])
+    for (size_t at = 0; at < pixels.size(); ++at) {
+        if (reached[at]) {
             pixels[at] = colour;
+        }
+    }
     return pixels;
 }
 
@@ -215,42 +230,53 @@ constexpr uint8_t fixture_border = 4;
 // Border pixels scattered over the whole screen, one in `one_in`, the rest of other colours.
 void draw_noise(uint32_t one_in) {
     uint32_t random = 12345;
-    for (int y = 0; y < 480; ++y)
+    for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {
             const uint32_t draw = next_random(random);
             const int other = static_cast<int>(draw >> 8) % 15;
             putpixel(x, y, draw % one_in == 0 ? fixture_border : other + (other >= 4));
         }
+    }
 }
 
 // Walls one pixel wide on both sides of word edges, with gaps every few rows, over light noise.
 void draw_walls_with_gaps() {
     draw_noise(16);
     uint32_t random = 777;
-    for (const int x : {63, 128, 191, 192, 576})
-        for (int y = 0; y < 480; ++y)
-            if (next_random(random) % 8 != 0)
+    for (const int x : {63, 128, 191, 192, 576}) {
+        for (int y = 0; y < 480; ++y) {
+            if (next_random(random) % 8 != 0) {
                 putpixel(x, y, fixture_border);
+            }
+        }
+    }
 }
 
 // Checkerboards of border across x = 63/64 and 127/128: the pixels on either side touch only
 // diagonally, so no fill may cross them.
 void draw_checkerboards() {
-    for (int y = 0; y < 480; ++y)
-        for (const int band : {60, 124})
-            for (int x = band; x < band + 8; ++x)
-                if ((x + y) % 2 == 0)
+    for (int y = 0; y < 480; ++y) {
+        for (const int band : {60, 124}) {
+            for (int x = band; x < band + 8; ++x) {
+                if ((x + y) % 2 == 0) {
                     putpixel(x, y, fixture_border);
+                }
+            }
+        }
+    }
 }
 
 // One open path through the whole screen: every even row, joined by single pixels at the left
 // and right edges in turn, so a fill crosses every word edge on every row and turns at both
 // screen edges.
 void draw_serpentine() {
-    for (int y = 1; y < 480; y += 2)
-        for (int x = 0; x < 640; ++x)
-            if (x != ((y / 2) % 2 == 0 ? 639 : 0))
+    for (int y = 1; y < 480; y += 2) {
+        for (int x = 0; x < 640; ++x) {
+            if (x != ((y / 2) % 2 == 0 ? 639 : 0)) {
                 putpixel(x, y, fixture_border);
+            }
+        }
+    }
 }
 
 TEST_F(graphics_test, floodfill_paints_what_a_pixel_by_pixel_fill_paints) {
@@ -284,8 +310,9 @@ TEST_F(graphics_test, floodfill_paints_what_a_pixel_by_pixel_fill_paints) {
             floodfill(s.x, s.y, fixture_border);
             const std::vector<uint8_t> actual = copy_screen().pixels;
             const auto differ = std::mismatch(actual.begin(), actual.end(), expected.begin());
-            if (differ.first == actual.end())
+            if (differ.first == actual.end()) {
                 continue;
+            }
             const auto at = differ.first - actual.begin();
             ADD_FAILURE() << r.name << ", seed " << s.x << "," << s.y << ": first difference at "
                           << at % 640 << "," << at / 640 << ", painted " << int{*differ.first}

@@ -25,12 +25,16 @@ std::vector<std::set<size_t>> draw_fixture_map_and_land() {
     draw_fixture_map();
     std::vector<std::set<size_t>> land(continent_count);
     for (int c = 0; c < continent_count; ++c) {
-        for (const screen_point seed : fill_seeds[c])
-            for (int dy = -fixture_land_half_size_px; dy <= fixture_land_half_size_px; ++dy)
-                for (int dx = -fixture_land_half_size_px; dx <= fixture_land_half_size_px; ++dx)
+        for (const screen_point seed : fill_seeds[c]) {
+            for (int dy = -fixture_land_half_size_px; dy <= fixture_land_half_size_px; ++dy) {
+                for (int dx = -fixture_land_half_size_px; dx <= fixture_land_half_size_px; ++dx) {
                     land[c].insert(pixel_index(seed.x + dx, seed.y + dy));
-        for (const screen_point pixel : fill_pixels[c])
+                }
+            }
+        }
+        for (const screen_point pixel : fill_pixels[c]) {
             land[c].insert(pixel_index(pixel.x, pixel.y));
+        }
     }
     return land;
 }
@@ -39,8 +43,9 @@ std::vector<std::set<size_t>> draw_fixture_map_and_land() {
 void draw_label_row() {
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
     setcolor(15);
-    for (int c = 0; c < continent_count; ++c)
+    for (int c = 0; c < continent_count; ++c) {
         outtextxy(label_positions[c].x, label_positions[c].y, lesson_texts_in_use().label_names[c]);
+    }
 }
 
 void put_screen(const screen_copy& copy) {
@@ -52,8 +57,9 @@ void put_screen(const screen_copy& copy) {
 screen_copy expected_highlight(const screen_copy& before, const std::set<size_t>& land,
                                int continent, bool with_label) {
     put_screen(before);
-    for (const size_t index : land)
+    for (const size_t index : land) {
         graphics_screen.pixels[index] = 11;
+    }
     if (with_label) {
         setcolor(11);
         outtextxy(label_positions[continent].x, label_positions[continent].y,
@@ -69,9 +75,11 @@ struct highlight_case {
 
 std::vector<highlight_case> every_continent_in_both_modes() {
     std::vector<highlight_case> cases;
-    for (int16_t mode = 0; mode <= 1; ++mode)
-        for (int c = 0; c < continent_count; ++c)
+    for (int16_t mode = 0; mode <= 1; ++mode) {
+        for (int c = 0; c < continent_count; ++c) {
             cases.push_back({c, mode});
+        }
+    }
     return cases;
 }
 
@@ -112,8 +120,9 @@ TEST_F(highlight_test, off_without_on_leaves_the_map_as_it_was) {
     draw_fixture_map();
     draw_label_row();
     const screen_copy before = copy_screen();
-    for (int c = 0; c < continent_count; ++c)
+    for (int c = 0; c < continent_count; ++c) {
         highlight_off(c);
+    }
     EXPECT_TRUE(same_screen(copy_screen(), before));
 }
 
@@ -128,17 +137,20 @@ TEST_F(highlight_test, real_map_lights_each_continent_and_restores_it) {
         quiz_mode = row.mode;
         settextstyle(SMALL_FONT, HORIZ_DIR, 7);
         highlight_on(row.continent);
-        for (const screen_point seed : fill_seeds[row.continent])
+        for (const screen_point seed : fill_seeds[row.continent]) {
             EXPECT_EQ(test_hook::getpixel(seed.x, seed.y), 11)
                 << "seed " << seed.x << "," << seed.y;
-        for (const screen_point pixel : fill_pixels[row.continent])
+        }
+        for (const screen_point pixel : fill_pixels[row.continent]) {
             EXPECT_EQ(test_hook::getpixel(pixel.x, pixel.y), 11)
                 << "pixel " << pixel.x << "," << pixel.y;
+        }
         const screen_copy lit = copy_screen();
         int map_changes = 0, label_changes = 0;
         for (size_t i = 0; i < lit.pixels.size(); ++i) {
-            if (lit.pixels[i] == before.pixels[i])
+            if (lit.pixels[i] == before.pixels[i]) {
                 continue;
+            }
             ASSERT_EQ(lit.pixels[i], 11)
                 << "pixel " << i % screen_width_px << "," << i / screen_width_px;
             (before.pixels[i] == 1 ? map_changes : label_changes) += 1;

@@ -16,8 +16,9 @@ std::vector<display::event> events_of_script(const std::vector<uint8_t>& bytes) 
     reset_program();
     type_key_script(bytes.data(), bytes.size());
     std::vector<display::event> events;
-    while (headless::pending_events() > 0)
+    while (headless::pending_events() > 0) {
         events.push_back(display::wait_event(display::wait_forever, display::waiting_for::key));
+    }
     return events;
 }
 
@@ -39,8 +40,9 @@ std::string describe(const display::event& e) {
 
 std::string describe(const std::vector<display::event>& events) {
     std::string text;
-    for (const display::event& e : events)
+    for (const display::event& e : events) {
         text += (text.empty() ? "" : ", ") + describe(e);
+    }
     return text;
 }
 
@@ -60,8 +62,9 @@ TEST(key_script, each_byte_form_gives_its_event) {
         {"a named key without its operand", {'x', 0x00}, "text 120, text 0"},
         {"a key code without its operand", {0x01}, "text 1"},
     };
-    for (const row& r : rows)
+    for (const row& r : rows) {
         EXPECT_EQ(describe(events_of_script(r.bytes)), r.events) << r.form;
+    }
 }
 
 // Every operand byte names a key, counting round the keys of display::key: so each key, the

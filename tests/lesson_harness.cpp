@@ -51,21 +51,29 @@ std::string seed_0_answers(int right, int first) {
 
 void draw_fixture_map() {
     clearviewport();
-    for (int c = 0; c < continent_count; ++c)
-        for (const screen_point seed : fill_seeds[c])
-            for (int dy = -fixture_land_half_size_px; dy <= fixture_land_half_size_px; ++dy)
-                for (int dx = -fixture_land_half_size_px; dx <= fixture_land_half_size_px; ++dx)
+    for (int c = 0; c < continent_count; ++c) {
+        for (const screen_point seed : fill_seeds[c]) {
+            for (int dy = -fixture_land_half_size_px; dy <= fixture_land_half_size_px; ++dy) {
+                for (int dx = -fixture_land_half_size_px; dx <= fixture_land_half_size_px; ++dx) {
                     putpixel(seed.x + dx, seed.y + dy, 1);
-    for (int c = 0; c < continent_count; ++c)
-        for (const screen_point pixel : fill_pixels[c])
+                }
+            }
+        }
+    }
+    for (int c = 0; c < continent_count; ++c) {
+        for (const screen_point pixel : fill_pixels[c]) {
             putpixel(pixel.x, pixel.y, 1);
+        }
+    }
 }
 
 int count_pixels(int colour, int left, int top, int right, int bottom) {
     int count = 0;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
             count += graphics_screen.pixels[static_cast<size_t>(y * screen_width_px + x)] == colour;
+        }
+    }
     return count;
 }
 

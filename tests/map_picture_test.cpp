@@ -24,10 +24,12 @@ void show_shipped_map() {
 // A 4-connected path of one colour: across, then down or up.
 void draw_path(screen_point from, screen_point to, int colour) {
     const int step_x = to.x > from.x ? 1 : -1, step_y = to.y > from.y ? 1 : -1;
-    for (int x = from.x; x != to.x; x += step_x)
+    for (int x = from.x; x != to.x; x += step_x) {
         putpixel(x, from.y, colour);
-    for (int y = from.y; y != to.y + step_y; y += step_y)
+    }
+    for (int y = from.y; y != to.y + step_y; y += step_y) {
         putpixel(to.x, y, colour);
+    }
 }
 
 constexpr int africa = 2, europe = 3, antarctica = 6;
@@ -36,8 +38,9 @@ constexpr int africa = 2, europe = 3, antarctica = 6;
 
 TEST(map_picture, shipped_map_meets_the_lessons_needs) {
     show_shipped_map();
-    for (const map_failure& failure : check_shown_map())
+    for (const map_failure& failure : check_shown_map()) {
         ADD_FAILURE() << describe(failure);
+    }
 }
 
 TEST(map_picture, checker_names_each_fault_of_a_damaged_map) {
@@ -54,8 +57,9 @@ TEST(map_picture, checker_names_each_fault_of_a_damaged_map) {
          [&] { draw_path(africa_seed, fill_seeds[europe][0], 1); }, "highlight also lights"},
         {"island that nothing lights",
          [] {
-             for (int x = 440; x < 443; ++x)
+             for (int x = 440; x < 443; ++x) {
                  putpixel(x, 60, 1);
+             }
          },
          "map (440, 60): land that no continent's highlight lights"},
         {"another colour inside a continent",
@@ -71,8 +75,9 @@ TEST(map_picture, checker_names_each_fault_of_a_damaged_map) {
         {"highlight not yellow",
          [] {
              palettetype palette{16, {}};
-             for (signed char& colour : palette.colors)
+             for (signed char& colour : palette.colors) {
                  colour = -1;
+             }
              palette.colors[11] = 4;
              setallpalette(palette);
          },

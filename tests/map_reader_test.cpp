@@ -28,21 +28,24 @@ struct map_fixture {
 };
 
 void put_le(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
+    for (int i = 0; i < bytes; ++i) {
         out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
 }
 
 // Block i is plain colour i + 1, so each strip's top shows where the colour changes.
 std::vector<uint8_t> fixture_bytes(const map_fixture& f) {
     std::vector<uint8_t> out = {f.unused[0], f.unused[1], f.palette_size};
-    for (int8_t c : f.palette)
+    for (int8_t c : f.palette) {
         out.push_back(static_cast<uint8_t>(c));
+    }
     put_le(out, static_cast<uint16_t>(f.max_x), 2);
     put_le(out, static_cast<uint16_t>(f.max_y), 2);
     put_le(out, static_cast<uint32_t>(f.data_offset), 4);
     // An offset far past the blocks is for a file that is refused: no padding is written.
-    while (out.size() < static_cast<size_t>(std::clamp(f.data_offset, 27, 1000)))
+    while (out.size() < static_cast<size_t>(std::clamp(f.data_offset, 27, 1000))) {
         out.push_back(0xEE);
+    }
     const bool strips = f.max_y > 200;
     const int rows = strips ? (f.max_y + 1) / 5 + 1 : f.max_y + 1;
     const int width = f.max_x + 1;
@@ -51,9 +54,11 @@ std::vector<uint8_t> fixture_bytes(const map_fixture& f) {
         const int colour = block + 1;
         put_le(out, static_cast<uint32_t>(width - 1), 2);
         put_le(out, static_cast<uint32_t>(rows - 1), 2);
-        for (int row = 0; row < rows; ++row)
-            for (int plane = 0; plane < 4; ++plane)
+        for (int row = 0; row < rows; ++row) {
+            for (int plane = 0; plane < 4; ++plane) {
                 out.insert(out.end(), plane_bytes, (colour >> plane) & 1 ? 0xFF : 0x00);
+            }
+        }
         put_le(out, 0, 2);
     }
     out.resize(out.size() - static_cast<size_t>(f.cut_bytes));
@@ -88,8 +93,9 @@ std::vector<int> block_tops(int column) {
     for (int y = 0; y < screen_height_px; ++y) {
         const int colour =
             graphics_screen.pixels[static_cast<size_t>(y * screen_width_px + column)];
-        if (colour != seen && colour != 0)
+        if (colour != seen && colour != 0) {
             tops.push_back(y);
+        }
         seen = colour;
     }
     return tops;
@@ -212,10 +218,12 @@ TEST_F(map_reader_test, bad_files_are_refused_before_anything_is_drawn) {
             std::filesystem::remove(data_directory / map_file_name);
             map_fixture f = r.file;
             f.palette = std::vector<int8_t>(16, 7); // a palette that must not be taken
-            if (r.write)
+            if (r.write) {
                 write_map(f, path);
-            if (r.truncate_to >= 0)
+            }
+            if (r.truncate_to >= 0) {
                 std::filesystem::resize_file(path, static_cast<uintmax_t>(r.truncate_to));
+            }
             output_capture captured_stderr(stderr);
             EXPECT_EQ(status_of(show_map), 2);
             const std::string shown = r.write ? path.string() : map_file_name;

@@ -42,9 +42,11 @@ const text_at quit_hint = {SMALL_FONT, 7, 11, 175, 30, "Type quit to exit."};
 
 std::vector<int> lit_continents() {
     std::vector<int> lit;
-    for (int c = 0; c < continent_count; ++c)
-        if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
+    for (int c = 0; c < continent_count; ++c) {
+        if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11) {
             lit.push_back(c);
+        }
+    }
     return lit;
 }
 
@@ -60,8 +62,9 @@ TEST_F(quiz_test, generator_draws_the_fixed_sequence) {
 
     std::vector<int> continents;
     seed_questions(0);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         continents.push_back(draw_question_number() % continent_count);
+    }
     EXPECT_EQ(continents, seed_0_continents);
 
     seed_questions(2);
@@ -84,16 +87,19 @@ TEST_F(quiz_test, quiz_asks_the_continents_drawn_from_the_start_seed) {
         quiz_mode = 1;
         std::vector<std::vector<int>> lit_per_question;
         headless::on_key_wait([&] {
-            if (lit_per_question.size() == static_cast<size_t>(question_number))
+            if (lit_per_question.size() == static_cast<size_t>(question_number)) {
                 lit_per_question.push_back(lit_continents());
+            }
         });
-        for (int q = 0; q < 10; ++q)
+        for (int q = 0; q < 10; ++q) {
             headless::type("x\n");
+        }
         EXPECT_EQ(status_of(run_quiz), -1);
         ASSERT_EQ(lit_per_question.size(), 10u);
-        for (size_t q = 0; q < r.first_continents.size(); ++q)
+        for (size_t q = 0; q < r.first_continents.size(); ++q) {
             EXPECT_EQ(lit_per_question[q], std::vector<int>{r.first_continents[q]})
                 << "question " << q;
+        }
         EXPECT_TRUE(lit_continents().empty());
         EXPECT_EQ(questions_tried, 10);
     }
@@ -188,8 +194,9 @@ TEST_F(quiz_test, feedback_and_score_box_during_and_after_the_pause) {
         ask_for_africa_with_score_3();
         screen_copy while_typing, during_feedback;
         headless::on_key_wait([&] {
-            if (while_typing.pixels.empty())
+            if (while_typing.pixels.empty()) {
                 while_typing = copy_screen();
+            }
         });
         headless::on_pause([&](uint32_t) { during_feedback = copy_screen(); });
         headless::type(c.typed + "\n");
@@ -218,9 +225,11 @@ TEST_F(quiz_test, box_blanking_clears_the_rectangle_and_stops_at_colour_8) {
                          row{"answer box", clear_answer_box, answer_box}}) {
         SCOPED_TRACE(r.name);
         start_fresh_run();
-        for (int y = 0; y < screen_height_px; ++y)
-            for (int x = 0; x < screen_width_px; ++x)
+        for (int y = 0; y < screen_height_px; ++y) {
+            for (int x = 0; x < screen_width_px; ++x) {
                 putpixel(x, y, 5);
+            }
+        }
         // A colour-8 ring round one colour-3 pixel, near the box's far corner.
         const int ring_x = r.box.right - 10, ring_y = r.box.bottom - 10;
         setcolor(8);
@@ -229,7 +238,7 @@ TEST_F(quiz_test, box_blanking_clears_the_rectangle_and_stops_at_colour_8) {
 
         r.clear();
 
-        for (int y = 0; y < screen_height_px; ++y)
+        for (int y = 0; y < screen_height_px; ++y) {
             for (int x = 0; x < screen_width_px; ++x) {
                 const bool in_box =
                     x >= r.box.left && x <= r.box.right && y >= r.box.top && y <= r.box.bottom;
@@ -240,5 +249,6 @@ TEST_F(quiz_test, box_blanking_clears_the_rectangle_and_stops_at_colour_8) {
                                                                     : 8;
                 ASSERT_EQ(test_hook::getpixel(x, y), expected) << "at " << x << "," << y;
             }
+        }
     }
 }

@@ -21,8 +21,9 @@ screen_copy results_screen(const std::vector<std::string>& lines) {
     clearviewport();
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 2);
     setcolor(14);
-    for (size_t i = 0; i < lines.size(); ++i)
+    for (size_t i = 0; i < lines.size(); ++i) {
         outtextxy(100, 100 + 40 * static_cast<int>(i), lines[i].c_str());
+    }
     return copy_screen();
 }
 
@@ -127,20 +128,25 @@ TEST_F(results_test, replay_with_y_runs_the_same_quiz_again_with_counts_of_its_o
         std::vector<int> asked;
         screen_copy first_wait, last_wait;
         headless::on_key_wait([&] {
-            if (first_wait.pixels.empty())
+            if (first_wait.pixels.empty()) {
                 first_wait = copy_screen();
+            }
             last_wait = copy_screen();
-            if (asked.size() != static_cast<size_t>(question_number))
+            if (asked.size() != static_cast<size_t>(question_number)) {
                 return;
-            for (int c = 0; c < continent_count; ++c)
-                if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
+            }
+            for (int c = 0; c < continent_count; ++c) {
+                if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11) {
                     asked.push_back(c);
+                }
+            }
         });
         // Two right, eight wrong; then the continue prompt and the results screen.
         headless::type(std::string(lesson_texts_in_use().answer_names[seed_0_continents[0]]) +
                        "\n" + lesson_texts_in_use().answer_names[seed_0_continents[1]] + "\n");
-        for (int q = 2; q < 10; ++q)
+        for (int q = 2; q < 10; ++q) {
             headless::type("x\n");
+        }
         headless::type("ab");
 
         EXPECT_EQ(status_of(offer_replay), -1);
@@ -181,9 +187,10 @@ TEST_F(results_test, replay_with_n_shows_the_first_results_again) {
                                screens[0].pixels.end(), 15) > 0)
             << "the continue prompt";
         EXPECT_TRUE(same_above_prompt(screens[1], results_screen(first_quiz_results)));
-        for (const screen_copy& shown : screens)
+        for (const screen_copy& shown : screens) {
             EXPECT_EQ(shown.palette,
                       std::vector<uint8_t>(default_palette.begin(), default_palette.end()));
+        }
         EXPECT_EQ(headless::pending_events(), 0u) << "no second offer";
     }
 }
@@ -198,8 +205,9 @@ TEST_F(results_test, replay_question_ignores_every_other_key) {
     headless::type("ab");
     EXPECT_EQ(status_of(offer_replay), -1);
     ASSERT_EQ(screens.size(), 9u);
-    for (size_t i = 0; i < 7; ++i)
+    for (size_t i = 0; i < 7; ++i) {
         EXPECT_TRUE(same_screen(screens[i], screens[0]))
             << "key wait " << i << " still at the question";
+    }
     EXPECT_TRUE(same_above_prompt(screens[8], results_screen(first_quiz_results)));
 }

@@ -20,11 +20,13 @@ namespace {
 // picture; both carry ImageMagick's gAMA and cHRM chunks.
 rgb_image fixture_picture() {
     rgb_image image{5, 3, {}};
-    for (int y = 0; y < image.height_px; ++y)
-        for (int x = 0; x < image.width_px; ++x)
+    for (int y = 0; y < image.height_px; ++y) {
+        for (int x = 0; x < image.width_px; ++x) {
             image.rgb.insert(image.rgb.end(),
                              {static_cast<uint8_t>(50 * x + 7), static_cast<uint8_t>(80 * y + 13),
                               static_cast<uint8_t>(255 - 40 * x - 25 * y)});
+        }
+    }
     return image;
 }
 

@@ -22,9 +22,11 @@ std::vector<int> pixels_of_text(int font, int size, int x, int y, const char* te
     settextstyle(font, HORIZ_DIR, size);
     outtextxy(x, y, text);
     std::vector<int> covered;
-    for (int i = 0; i < screen_width_px * screen_height_px; ++i)
-        if (graphics_screen.pixels[static_cast<size_t>(i)] == 15)
+    for (int i = 0; i < screen_width_px * screen_height_px; ++i) {
+        if (graphics_screen.pixels[static_cast<size_t>(i)] == 15) {
             covered.push_back(i);
+        }
+    }
     std::copy(saved.pixels.begin(), saved.pixels.end(), graphics_screen.pixels.begin());
     return covered;
 }
@@ -89,14 +91,17 @@ TEST_F(screen_text_test, the_title_shows_the_yellow_title_over_the_red_one) {
     const auto line =
         pixels_of_text(SMALL_FONT, 7, 50, 250, "Continents and their names will appear in YELLOW.");
     int red_showing = 0;
-    for (int i : yellow)
+    for (int i : yellow) {
         EXPECT_EQ(colour_at(i), 14);
-    for (int i : red)
+    }
+    for (int i : red) {
         red_showing += colour_at(i) == 12;
+    }
     EXPECT_GT(red_showing, 0);
     EXPECT_EQ(red_showing + static_cast<int>(yellow.size()), count_pixels(12) + count_pixels(14));
-    for (int i : line)
+    for (int i : line) {
         EXPECT_EQ(colour_at(i), 15);
+    }
     EXPECT_EQ(count_pixels(15), static_cast<int>(line.size()));
 }
 

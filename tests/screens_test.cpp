@@ -34,8 +34,9 @@ TEST(lesson_pictures_test, committed_pictures_are_what_the_lesson_shows_now) {
         const std::optional<rgb_image> committed =
             read_rgb_png(std::string(PICTURES_ROOT_DIR) + "/" + made.path, error);
         const std::string difference = committed ? first_difference(*committed, made.image) : error;
-        if (difference.empty())
+        if (difference.empty()) {
             continue;
+        }
         const std::filesystem::path made_now = made_now_dir / made.path;
         std::filesystem::create_directories(made_now.parent_path());
         write_rgb_png(made_now, made.image);
@@ -66,8 +67,9 @@ TEST(lesson_pictures_test, a_difference_is_named_by_its_first_pixel) {
 // A screenshot of the headless backend holds the presented screen in its palette's colours.
 TEST(lesson_pictures_test, a_headless_screenshot_reads_back_as_the_presented_screen) {
     start_fresh_run();
-    for (int x = 0; x < screen_width_px; ++x)
+    for (int x = 0; x < screen_width_px; ++x) {
         plot_screen_pixel(x, x % screen_height_px, x % 16);
+    }
     present_if_changed();
     const std::string path = std::string(PICTURES_MADE_NOW_DIR) + "-screenshot.png";
     ASSERT_TRUE(headless::save_png(path.c_str()));

@@ -21,16 +21,19 @@ void draw_intro_and_labels() {
     settextstyle(SMALL_FONT, HORIZ_DIR, 7);
     setcolor(15);
     outtextxy(0, 320, intro_line);
-    for (int c = 0; c < continent_count; ++c)
+    for (int c = 0; c < continent_count; ++c) {
         outtextxy(label_positions[c].x, label_positions[c].y, lesson_texts_in_use().label_names[c]);
+    }
 }
 
 // Which continents are lit on the map, and which labels.
 std::vector<int> lit_continents() {
     std::vector<int> lit;
-    for (int c = 0; c < continent_count; ++c)
-        if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11)
+    for (int c = 0; c < continent_count; ++c) {
+        if (test_hook::getpixel(fill_seeds[c][0].x, fill_seeds[c][0].y) == 11) {
             lit.push_back(c);
+        }
+    }
     return lit;
 }
 
@@ -54,8 +57,9 @@ std::vector<int> lit_labels(const std::vector<label_box>& boxes) {
     std::vector<int> lit;
     for (int c = 0; c < continent_count; ++c) {
         const label_box& b = boxes[static_cast<size_t>(c)];
-        if (count_pixels(11, b.left, b.top, b.right, b.bottom) > 0)
+        if (count_pixels(11, b.left, b.top, b.right, b.bottom) > 0) {
             lit.push_back(c);
+        }
     }
     return lit;
 }
@@ -70,8 +74,9 @@ TEST_F(tour_test, label_row_in_tour_mode_pauses_a_second_after_each_label) {
     std::vector<int> labels_at_pauses;
     headless::on_pause([&](uint32_t) {
         int drawn = 0;
-        for (const label_box& b : boxes)
+        for (const label_box& b : boxes) {
             drawn += count_pixels(15, b.left, b.top, b.right, b.bottom) > 0;
+        }
         labels_at_pauses.push_back(drawn);
     });
     setcolor(15);
@@ -80,8 +85,9 @@ TEST_F(tour_test, label_row_in_tour_mode_pauses_a_second_after_each_label) {
     EXPECT_EQ(labels_at_pauses, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     const screen_copy drawn = copy_screen();
     clearviewport();
-    for (int c = 0; c < continent_count; ++c)
+    for (int c = 0; c < continent_count; ++c) {
         outtextxy(label_positions[c].x, label_positions[c].y, lesson_texts_in_use().label_names[c]);
+    }
     EXPECT_TRUE(same_screen(drawn, copy_screen()))
         << "labels at their places, in the colour in force";
 }
@@ -146,8 +152,9 @@ screen_copy expected_name_column(int font, int size, int expected_names) {
     settextstyle(font, HORIZ_DIR, size);
     setcolor(15);
     const int step_px = textheight("H") + 22;
-    for (int k = 0; k < expected_names; ++k)
+    for (int k = 0; k < expected_names; ++k) {
         outtextxy(500, 60 + k * step_px, lesson_texts_in_use().answer_names[k]);
+    }
     return copy_screen();
 }
 
@@ -190,8 +197,9 @@ TEST_F(tour_test, name_column_with_the_fallback_font) {
     clearviewport();
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setcolor(15);
-    for (int k = 0; k < continent_count; ++k)
+    for (int k = 0; k < continent_count; ++k) {
         outtextxy(500, 60 + 30 * k, lesson_texts_in_use().answer_names[k]);
+    }
     EXPECT_TRUE(same_screen(drawn, copy_screen()));
     test_hook::use_data_directory("");
 }

@@ -14,10 +14,12 @@ namespace {
 void fill_continent(int continent) {
     setcolor(outline_colour);
     setfillstyle(SOLID_FILL, fill_colour);
-    for (const screen_point seed : fill_seeds[continent])
+    for (const screen_point seed : fill_seeds[continent]) {
         floodfill(seed.x, seed.y, outline_colour);
-    for (const screen_point pixel : fill_pixels[continent])
+    }
+    for (const screen_point pixel : fill_pixels[continent]) {
         putpixel(pixel.x, pixel.y, fill_colour);
+    }
 }
 
 // Redraws the label over the one in the label row, so only its colour changes. The tour's key
@@ -36,8 +38,9 @@ void draw_label(int continent) {
 } // namespace
 
 void highlight_on(int continent) {
-    if (continent == 0)
+    if (continent == 0) {
         outline_colour = 0;
+    }
     fill_colour = 11;
     fill_continent(continent);
     if (quiz_mode == 0) {

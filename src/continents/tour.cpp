@@ -18,8 +18,9 @@ constexpr uint32_t label_pause_ms = 1000;
 
 void draw_row_label() {
     print_at(pen_x, pen_y, "%s", lesson_texts_in_use().label_names[continent_index]);
-    if (quiz_mode == 0)
+    if (quiz_mode == 0) {
         pause_ms(label_pause_ms);
+    }
 }
 
 } // namespace

@@ -39,8 +39,9 @@ map_file_header decode_header(const uint8_t* raw) {
 }
 
 map_layout layout_of(const map_file_header& header) {
-    if (header.max_y <= single_block_max_y)
+    if (header.max_y <= single_block_max_y) {
         return {1, header.max_y + 1, imagesize(0, 0, header.max_x, header.max_y)};
+    }
     const int strip_height = (header.max_y + 1) / strip_count;
     return {strip_count, strip_height + 1, imagesize(0, 0, header.max_x, strip_height)};
 }
@@ -48,8 +49,9 @@ map_layout layout_of(const map_file_header& header) {
 // The message names the path that was read: a stray map in the current directory is taken
 // before the installed one. The fault is told in the lesson's language, the path as it is.
 [[noreturn]] void refuse_map(std::FILE* file, const std::string& path, const char* fault) {
-    if (file)
+    if (file) {
         close_file(file);
+    }
     closegraph();
     const std::string message = path + ": " + fault;
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -71,10 +73,12 @@ map_layout layout_of(const map_file_header& header) {
 // anything is drawn.
 const char* header_fault(const map_file_header& header, int64_t length_bytes) {
     const lesson_texts& errors = lesson_texts_in_use();
-    if (header.max_x < 0 || header.max_x >= screen_width_px)
+    if (header.max_x < 0 || header.max_x >= screen_width_px) {
         return errors.map_too_wide;
-    if (header.max_y < 0 || header.max_y >= screen_height_px)
+    }
+    if (header.max_y < 0 || header.max_y >= screen_height_px) {
         return errors.map_too_tall;
+    }
     if (header.data_offset < 0) {
         return errors.map_offset_negative;
     }
@@ -83,8 +87,9 @@ const char* header_fault(const map_file_header& header, int64_t length_bytes) {
         return errors.map_data_in_header;
     }
     const map_layout layout = layout_of(header);
-    if (length_bytes < int64_t{header.data_offset} + int64_t{layout.blocks} * layout.block_bytes)
+    if (length_bytes < int64_t{header.data_offset} + int64_t{layout.blocks} * layout.block_bytes) {
         return errors.map_picture_cut_short;
+    }
     return nullptr;
 }
 
@@ -132,14 +137,17 @@ void draw_blocks(std::FILE* file, const std::string& path, const map_layout& lay
         const bool whole =
             read_bytes(file, strip_buffers[i], layout.block_bytes) == layout.block_bytes;
         const bool fits = whole && block_fits_buffer(strip_buffers[i], layout.block_bytes);
-        if (fits)
+        if (fits) {
             putimage(0, top, strip_buffers[i], COPY_PUT);
+        }
         heap_release(strip_buffers[i]);
         strip_buffers[i] = nullptr;
-        if (!whole)
+        if (!whole) {
             refuse_map(file, path, lesson_texts_in_use().map_unreadable);
-        if (!fits)
+        }
+        if (!fits) {
             refuse_map(file, path, lesson_texts_in_use().map_block_misshapen);
+        }
     }
 }
 
@@ -148,11 +156,13 @@ void draw_blocks(std::FILE* file, const std::string& path, const map_layout& lay
 void show_map() {
     std::string path = map_file_name;
     std::FILE* file = open_data_file(map_file_name, &path);
-    if (!file)
+    if (!file) {
         refuse_map(nullptr, path, lesson_texts_in_use().map_not_opened);
+    }
     uint8_t raw[header_bytes];
-    if (read_bytes(file, raw, header_bytes) != header_bytes)
+    if (read_bytes(file, raw, header_bytes) != header_bytes) {
         refuse_map(file, path, lesson_texts_in_use().map_header_cut_short);
+    }
     map_header = decode_header(raw);
     if (const char* fault = header_fault(map_header, file_length(file))) {
         refuse_map(file, path, fault);
@@ -166,8 +176,9 @@ void show_map() {
     std::memcpy(palette.colors, map_header.palette_colours, 16);
     setallpalette(palette);
 
-    if (!seek_from_start(file, map_header.data_offset))
+    if (!seek_from_start(file, map_header.data_offset)) {
         refuse_map(file, path, lesson_texts_in_use().map_data_unreachable);
+    }
     draw_blocks(file, path, layout_of(map_header));
     close_file(file);
 }

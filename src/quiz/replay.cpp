@@ -36,8 +36,9 @@ void ask_for_replay() {
     pen_y = 360;
     print_at(pen_x, pen_y, "%s", question);
     // The key that dismissed the results screen may already be the answer.
-    while (!is_replay_answer(last_key))
+    while (!is_replay_answer(last_key)) {
         last_key = static_cast<int16_t>(read_key());
+    }
 }
 
 // The same ten continents again, counted afresh, with no tour before them.

@@ -44,10 +44,11 @@ TEST(fill_sizes, every_awkward_size_is_crisp_and_writes_nothing_past_its_rows) {
         draw_frame(surface, frame.indices.data(), frame.colours, display::scaling::fill);
         expect_scaled_picture(surface, frame, filled_box(r.width_px, r.height_px), 5);
         int written_past = 0;
-        for (int y = 0; y < r.height_px; ++y)
+        for (int y = 0; y < r.height_px; ++y) {
             written_past += static_cast<int>(std::count_if(
                 pixels.begin() + y * pitch + r.width_px * 4, pixels.begin() + (y + 1) * pitch,
                 [](uint8_t b) { return b != untouched; }));
+        }
         EXPECT_EQ(written_past, 0) << "bytes written past the rows' ends";
         SDL_FreeSurface(surface);
     }

@@ -43,14 +43,17 @@ uint32_t read_pixel(const SDL_Surface* surface, int x, int y) {
 
 test_frame make_test_frame() {
     test_frame frame{};
-    for (size_t i = 0; i < 16; ++i)
+    for (size_t i = 0; i < 16; ++i) {
         frame.colours[i] = {static_cast<uint8_t>(i * 17), static_cast<uint8_t>(255 - i * 17),
                             static_cast<uint8_t>(i % 2 ? 40 + i * 10 : 220 - i * 10)};
+    }
     // Neighbours differ by 5 or 7 indices across, 3 down: never the same colour.
-    for (int y = 0; y < display::frame_height_px; ++y)
-        for (int x = 0; x < display::frame_width_px; ++x)
+    for (int y = 0; y < display::frame_height_px; ++y) {
+        for (int x = 0; x < display::frame_width_px; ++x) {
             frame.indices[static_cast<size_t>(y * display::frame_width_px + x)] =
                 static_cast<uint8_t>((x * 5 + (x / 2) * 2 + y * 3) % 16);
+        }
+    }
     return frame;
 }
 
@@ -59,13 +62,15 @@ void expect_scaled_picture(SDL_Surface* surface, const test_frame& frame, letter
     const SDL_PixelFormat* format = surface->format;
     const uint32_t black = SDL_MapRGB(format, 0, 0, 0);
     std::vector<coverage> columns;
-    for (int x = 0; x < box.width_px; ++x)
+    for (int x = 0; x < box.width_px; ++x) {
         columns.push_back(cover(x, display::frame_width_px, box.width_px));
+    }
     int faults = 0;
     auto fault = [&](int x, int y, const std::string& what) {
-        if (++faults <= 5)
+        if (++faults <= 5) {
             ADD_FAILURE() << what << " at " << x << "," << y << " of a " << surface->w << "x"
                           << surface->h << " surface";
+        }
     };
     for (int y = 0; y < surface->h; ++y) {
         const bool row_inside = y >= box.y_px && y < box.y_px + box.height_px;
@@ -74,8 +79,9 @@ void expect_scaled_picture(SDL_Surface* surface, const test_frame& frame, letter
         for (int x = 0; x < surface->w; ++x) {
             const uint32_t seen = read_pixel(surface, x, y);
             if (!row_inside || x < box.x_px || x >= box.x_px + box.width_px) {
-                if (seen != black)
+                if (seen != black) {
                     fault(x, y, "not black outside the picture");
+                }
                 continue;
             }
             const coverage column = columns[static_cast<size_t>(x - box.x_px)];
@@ -85,12 +91,13 @@ void expect_scaled_picture(SDL_Surface* surface, const test_frame& frame, letter
             };
             if (!column.on_seam && !row.on_seam) {
                 const display::rgb c = frame.colours[index(0, 0)];
-                if (seen != SDL_MapRGB(format, c.r, c.g, c.b))
+                if (seen != SDL_MapRGB(format, c.r, c.g, c.b)) {
                     fault(x, y, "a block's inner pixel not its picture pixel's colour");
+                }
                 continue;
             }
             double wanted[3] = {0, 0, 0};
-            for (int dy = 0; dy < (row.on_seam ? 2 : 1); ++dy)
+            for (int dy = 0; dy < (row.on_seam ? 2 : 1); ++dy) {
                 for (int dx = 0; dx < (column.on_seam ? 2 : 1); ++dx) {
                     const double share = (dx ? 1 - column.first_share : column.first_share) *
                                          (dy ? 1 - row.first_share : row.first_share);
@@ -99,10 +106,11 @@ void expect_scaled_picture(SDL_Surface* surface, const test_frame& frame, letter
                     wanted[1] += share * c.g;
                     wanted[2] += share * c.b;
                 }
+            }
             uint8_t r = 0, g = 0, b = 0;
             SDL_GetRGB(seen, format, &r, &g, &b);
             const int got[3] = {r, g, b};
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < 3; ++i) {
                 if (std::abs(got[i] - wanted[i]) > tolerance) {
                     fault(x, y,
                           "a seam pixel " + std::to_string(got[i]) + " in channel " +
@@ -110,6 +118,7 @@ void expect_scaled_picture(SDL_Surface* surface, const test_frame& frame, letter
                               std::to_string(wanted[i]));
                     break;
                 }
+            }
         }
     }
     EXPECT_EQ(faults, 0) << "faulty pixels in all";

@@ -9,8 +9,9 @@ namespace {
 
 std::vector<char32_t> decode_utf8(std::string_view text) {
     std::vector<char32_t> code_points;
-    while (const auto code_point = take_code_point(text))
+    while (const auto code_point = take_code_point(text)) {
         code_points.push_back(*code_point);
+    }
     return code_points;
 }
 
@@ -41,8 +42,9 @@ const utf8_case utf8_cases[] = {
 };
 
 TEST(utf8, decodes_code_points_and_skips_malformed_bytes) {
-    for (const utf8_case& c : utf8_cases)
+    for (const utf8_case& c : utf8_cases) {
         EXPECT_EQ(decode_utf8(c.text), c.expected) << c.what;
+    }
 }
 
 } // namespace

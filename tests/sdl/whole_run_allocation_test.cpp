@@ -26,8 +26,9 @@ namespace {
 // quiz and results. Enter is a key, the rest typed text, as SDL reports them.
 std::string whole_lesson_keys() {
     std::string answers;
-    for (int question = 0; question < 10; ++question)
+    for (int question = 0; question < 10; ++question) {
         answers += "no\n";
+    }
     return "t12345678c" + answers + "cry" + answers + "cr";
 }
 
@@ -55,8 +56,9 @@ struct run_ending {
 std::string read_all(int from) {
     std::string text;
     char chunk[256];
-    for (ssize_t got; (got = read(from, chunk, sizeof chunk)) > 0;)
+    for (ssize_t got; (got = read(from, chunk, sizeof chunk)) > 0;) {
         text.append(chunk, static_cast<size_t>(got));
+    }
     close(from);
     return text;
 }
@@ -66,8 +68,9 @@ std::string read_all(int from) {
 // there before the run, to take the keys typed ahead; the window is the run's own.
 run_ending watched_run(long refused, bool refusing_after = false) {
     int stderr_pipe[2], count_pipe[2];
-    if (pipe(stderr_pipe) != 0 || pipe(count_pipe) != 0)
+    if (pipe(stderr_pipe) != 0 || pipe(count_pipe) != 0) {
         return {-1, "no pipe", 0};
+    }
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -79,8 +82,9 @@ run_ending watched_run(long refused, bool refusing_after = false) {
         unsetenv("WAYLAND_DISPLAY");
         use_unseen_display();
         display::choose_window_mode(display::window_mode::windowed);
-        if (SDL_Init(SDL_INIT_EVENTS) != 0)
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) {
             _exit(100);
+        }
         type_into_window(whole_lesson_keys());
         record_start_time();
         allocation_watch& watch = watched_allocations();
@@ -90,8 +94,9 @@ run_ending watched_run(long refused, bool refusing_after = false) {
         const int status = run_lesson();
         watch.watching = false;
         const long made = watch.count;
-        if (write(count_pipe[1], &made, sizeof made) != sizeof made)
+        if (write(count_pipe[1], &made, sizeof made) != sizeof made) {
             _exit(101);
+        }
         _exit(status);
     }
     close(stderr_pipe[1]);
@@ -99,8 +104,9 @@ run_ending watched_run(long refused, bool refusing_after = false) {
     const std::string stderr_text = read_all(stderr_pipe[0]);
     long made = -1;
     const std::string count_bytes = read_all(count_pipe[0]);
-    if (count_bytes.size() == sizeof made)
+    if (count_bytes.size() == sizeof made) {
         std::memcpy(&made, count_bytes.data(), sizeof made);
+    }
     int wait_status = 0;
     waitpid(child, &wait_status, 0);
     const int status =
@@ -120,8 +126,9 @@ TEST(sdl_whole_run, each_allocation_of_a_run_in_the_window_refused_ends_with_out
             const run_ending run = watched_run(refused, refusing_after);
             EXPECT_EQ(run.status, out_of_memory_status);
             EXPECT_EQ(run.stderr_text, "out of memory\n");
-            if (HasFailure())
+            if (HasFailure()) {
                 return;
+            }
         }
     }
 }

@@ -16,11 +16,13 @@ void* watched_allocation(size_t byte_count) {
     if (watch.watching.load(std::memory_order_relaxed)) {
         const long number = watch.count++;
         const long refused = watch.refused_allocation;
-        if (refused >= 0 && (number == refused || (watch.refusing_after && number > refused)))
+        if (refused >= 0 && (number == refused || (watch.refusing_after && number > refused))) {
             throw std::bad_alloc();
+        }
     }
-    if (void* block = std::malloc(byte_count == 0 ? 1 : byte_count))
+    if (void* block = std::malloc(byte_count == 0 ? 1 : byte_count)) {
         return block;
+    }
     throw std::bad_alloc();
 }
 

@@ -13,9 +13,10 @@ namespace {
 
 std::filesystem::path fresh_directory() {
     std::string name = (std::filesystem::temp_directory_path() / "continents-test-XXXXXX").string();
-    if (!mkdtemp(name.data()))
+    if (!mkdtemp(name.data())) {
         throw std::runtime_error("cannot make a directory like " + name + ": " +
                                  std::strerror(errno));
+    }
     return name;
 }
 
@@ -39,6 +40,7 @@ void write_file(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out)
+    if (!out) {
         throw std::runtime_error("cannot write " + file.string());
+    }
 }

@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
             << "#include \"display/sdl/window_icon.h\"\n\n"
             << "static_assert(window_icon_size_px == " << icon.size_px << ");\n"
             << "const uint8_t window_icon_rgb[window_icon_size_px * window_icon_size_px * 3] = {";
-        for (size_t i = 0; i < icon.rgb.size(); ++i)
+        for (size_t i = 0; i < icon.rgb.size(); ++i) {
             out << (i % 24 == 0 ? "\n    " : " ") << int{icon.rgb[i]} << ",";
+        }
         out << "\n};\n";
         if (!out.flush()) {
             std::cerr << "icongen: cannot write " << argv[2] << "\n";

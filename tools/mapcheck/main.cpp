@@ -51,13 +51,16 @@ int main(int argc, char** argv) {
                      "usage: mapcheck <directory with mworld3.bgi> [<picture directory>]\n");
         return 2;
     }
-    if (!show_the_map(argv[1]))
+    if (!show_the_map(argv[1])) {
         return 2;
+    }
     const std::vector<map_failure> failures = check_shown_map();
-    for (const map_failure& failure : failures)
+    for (const map_failure& failure : failures) {
         std::printf("%s\n", describe(failure).c_str());
-    if (failures.empty())
+    }
+    if (failures.empty()) {
         std::printf("%s meets the lesson's needs\n", find_data_file(map_file_name).c_str());
+    }
     if (argc == 3 && !write_pictures(argv[2])) {
         std::fprintf(stderr, "mapcheck: cannot write pictures into %s\n", argv[2]);
         return 2;

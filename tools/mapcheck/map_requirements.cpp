@@ -51,38 +51,48 @@ void check_palette(std::vector<map_failure>& failures) {
         {15, 63, "white of the labels"},
     };
     const std::array<uint8_t, 16>& palette = graphics_screen.palette;
-    for (const expected_entry& entry : entries)
-        if (palette[static_cast<size_t>(entry.index)] != entry.value)
+    for (const expected_entry& entry : entries) {
+        if (palette[static_cast<size_t>(entry.index)] != entry.value) {
             failures.push_back(
                 {"", -1, -1,
                  "palette index " + std::to_string(entry.index) + " is not the " + entry.role});
+        }
+    }
     // The strong bits (R, G, B) are the low three of rgbRGB.
-    if ((palette[border_colour] & 0x07) != 0)
+    if ((palette[border_colour] & 0x07) != 0) {
         failures.push_back({"", -1, -1, "palette index 0 is not a dark colour"});
+    }
     if (palette[land_colour] == palette[border_colour] ||
-        palette[land_colour] == palette[highlight_colour])
+        palette[land_colour] == palette[highlight_colour]) {
         failures.push_back(
             {"", -1, -1, "the land colour does not stand out from sea and highlight"});
+    }
 }
 
 void check_reserved_bands(std::vector<map_failure>& failures) {
-    for (int y = 0; y < screen_height_px; ++y)
-        for (int x = 0; x < screen_width_px; ++x)
+    for (int y = 0; y < screen_height_px; ++y) {
+        for (int x = 0; x < screen_width_px; ++x) {
             if (in_reserved_band(x, y) && test_hook::getpixel(x, y) != border_colour) {
                 failures.push_back({"", x, y, "the lesson's text area is not colour 0"});
                 return;
             }
+        }
+    }
 }
 
 void check_points_on_land(int continent, std::vector<map_failure>& failures) {
-    for (const screen_point seed : fill_seeds[continent])
-        if (test_hook::getpixel(seed.x, seed.y) != land_colour)
+    for (const screen_point seed : fill_seeds[continent]) {
+        if (test_hook::getpixel(seed.x, seed.y) != land_colour) {
             failures.push_back({lesson_texts_in_use().answer_names[continent], seed.x, seed.y,
                                 "seed is not on land of colour 1"});
-    for (const screen_point pixel : fill_pixels[continent])
-        if (test_hook::getpixel(pixel.x, pixel.y) != land_colour)
+        }
+    }
+    for (const screen_point pixel : fill_pixels[continent]) {
+        if (test_hook::getpixel(pixel.x, pixel.y) != land_colour) {
             failures.push_back({lesson_texts_in_use().answer_names[continent], pixel.x, pixel.y,
                                 "single pixel is not land of colour 1"});
+        }
+    }
 }
 
 // Highlights the continent and restores it. Returns the pixels the highlight turned to 11.
@@ -91,14 +101,16 @@ std::vector<size_t> highlight_and_restore(int continent, std::vector<map_failure
     highlight_on(continent);
     std::vector<size_t> lit;
     bool reported_spill = false;
-    for (int y = 0; y < screen_height_px; ++y)
+    for (int y = 0; y < screen_height_px; ++y) {
         for (int x = 0; x < screen_width_px; ++x) {
             const size_t i = index_of(x, y);
-            if (graphics_screen.pixels[i] == before[i])
+            if (graphics_screen.pixels[i] == before[i]) {
                 continue;
+            }
             lit.push_back(i);
-            if (reported_spill)
+            if (reported_spill) {
                 continue;
+            }
             if (before[i] != land_colour || in_reserved_band(x, y) || on_screen_edge(x, y)) {
                 failures.push_back(
                     {lesson_texts_in_use().answer_names[continent], x, y,
@@ -108,15 +120,18 @@ std::vector<size_t> highlight_and_restore(int continent, std::vector<map_failure
                 reported_spill = true;
             }
         }
+    }
     highlight_off(continent);
-    for (int y = 0; y < screen_height_px; ++y)
-        for (int x = 0; x < screen_width_px; ++x)
+    for (int y = 0; y < screen_height_px; ++y) {
+        for (int x = 0; x < screen_width_px; ++x) {
             if (graphics_screen.pixels[index_of(x, y)] != before[index_of(x, y)]) {
                 failures.push_back({lesson_texts_in_use().answer_names[continent], x, y,
                                     "restoring the highlight does not give the map back"});
                 graphics_screen.pixels = before;
                 return lit;
             }
+        }
+    }
     return lit;
 }
 
@@ -124,7 +139,7 @@ std::vector<size_t> highlight_and_restore(int continent, std::vector<map_failure
 void check_ownership(const std::array<std::vector<size_t>, continent_count>& lit,
                      std::vector<map_failure>& failures) {
     std::vector<int> owner(graphics_screen.pixels.size(), -1);
-    for (int continent = 0; continent < continent_count; ++continent)
+    for (int continent = 0; continent < continent_count; ++continent) {
         for (const size_t i : lit[static_cast<size_t>(continent)]) {
             const int x = static_cast<int>(i) % screen_width_px;
             const int y = static_cast<int>(i) / screen_width_px;
@@ -136,13 +151,15 @@ void check_ownership(const std::array<std::vector<size_t>, continent_count>& lit
             }
             owner[i] = continent;
         }
-    for (size_t i = 0; i < owner.size(); ++i)
+    }
+    for (size_t i = 0; i < owner.size(); ++i) {
         if (graphics_screen.pixels[i] == land_colour && owner[i] < 0) {
             failures.push_back({"", static_cast<int>(i) % screen_width_px,
                                 static_cast<int>(i) / screen_width_px,
                                 "land that no continent's highlight lights"});
             return;
         }
+    }
 }
 
 } // namespace
@@ -164,7 +181,8 @@ std::vector<map_failure> check_shown_map() {
 
 std::string describe(const map_failure& failure) {
     std::string text = failure.continent.empty() ? "map" : failure.continent;
-    if (failure.x >= 0)
+    if (failure.x >= 0) {
         text += " (" + std::to_string(failure.x) + ", " + std::to_string(failure.y) + ")";
+    }
     return text + ": " + failure.fault;
 }

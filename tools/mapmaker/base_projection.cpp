@@ -28,8 +28,9 @@ double inverse_miller_deg(double northing_deg) {
 plane_point project(geo_point place) {
     double east_deg = place.lon_deg - cut_lon_deg;
     east_deg -= 360.0 * std::floor(east_deg / 360.0);
-    if (place.lat_deg >= antarctic_lat_deg)
+    if (place.lat_deg >= antarctic_lat_deg) {
         return {east_deg, miller_deg(place.lat_deg)};
+    }
     return {east_deg, miller_deg(antarctic_lat_deg) +
                           (place.lat_deg - antarctic_lat_deg) * antarctic_squeeze};
 }
@@ -37,7 +38,8 @@ plane_point project(geo_point place) {
 geo_point unproject(plane_point point) {
     const double lon_deg = point.x + cut_lon_deg;
     const double antarctic_northing = miller_deg(antarctic_lat_deg);
-    if (point.y >= antarctic_northing)
+    if (point.y >= antarctic_northing) {
         return {lon_deg, inverse_miller_deg(point.y)};
+    }
     return {lon_deg, antarctic_lat_deg + (point.y - antarctic_northing) / antarctic_squeeze};
 }

@@ -269,14 +269,18 @@ const std::map<std::string, int>& continent_of_country() {
 // Overseas parts of European countries and the far islands of the Americas.
 int continent_of_far_territory(const std::string& country, geo_point place, int home) {
     const bool in_americas = place.lon_deg < -30 && place.lon_deg > -120;
-    if ((country == "France" || country == "Netherlands") && in_americas)
+    if ((country == "France" || country == "Netherlands") && in_americas) {
         return place.lat_deg < 8 ? south_america : north_america;
-    if (home == europe && place.lat_deg < 34)
+    }
+    if (home == europe && place.lat_deg < 34) {
         return africa;
-    if (country == "United States of America" && place.lon_deg < -150 && place.lat_deg < 30)
+    }
+    if (country == "United States of America" && place.lon_deg < -150 && place.lat_deg < 30) {
         return no_continent;
-    if ((country == "Chile" || country == "Ecuador") && place.lon_deg < -85)
+    }
+    if ((country == "Chile" || country == "Ecuador") && place.lon_deg < -85) {
         return no_continent;
+    }
     return home;
 }
 
@@ -284,11 +288,14 @@ int continent_of_far_territory(const std::string& country, geo_point place, int 
 
 int continent_of_place(const std::string& country, geo_point place) {
     const auto found = continent_of_country().find(country);
-    if (found == continent_of_country().end())
+    if (found == continent_of_country().end()) {
         return no_continent;
-    if (country == "Russia" || country == "Kazakhstan" || country == "Turkey")
+    }
+    if (country == "Russia" || country == "Kazakhstan" || country == "Turkey") {
         return in_european_part(place) ? europe : asia;
-    if (country == "Egypt")
+    }
+    if (country == "Egypt") {
         return in_sinai(place) ? asia : africa;
+    }
     return continent_of_far_territory(country, place, found->second);
 }

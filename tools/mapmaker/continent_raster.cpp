@@ -4,21 +4,25 @@
 #include "continent_of_place.h"
 
 place_on_land land_at(const land_index& land, geo_point place) {
-    if (place.lat_deg < southmost_lat_deg)
+    if (place.lat_deg < southmost_lat_deg) {
         return {no_continent, -1};
-    if (place.lat_deg < solid_antarctic_lat_deg)
+    }
+    if (place.lat_deg < solid_antarctic_lat_deg) {
         return {continent_of_place("Antarctica", place), -1};
+    }
     const int piece = land.piece_at(place);
-    if (piece < 0)
+    if (piece < 0) {
         return {no_continent, -1};
+    }
     return {continent_of_place(land.piece(piece).country, place), piece};
 }
 
 place_on_land land_at_screen(const map_warp& warp, const land_index& land, plane_point screen,
                              plane_point& near) {
     near = warp.plane_of(screen, near);
-    if (near.x < 0 || near.x >= 360.0)
+    if (near.x < 0 || near.x >= 360.0) {
         return {no_continent, -1};
+    }
     return land_at(land, unproject(near));
 }
 
@@ -30,8 +34,9 @@ void render_continents(const map_warp& warp, const land_index& land, continent_g
         for (int x = land_left_px; x <= land_right_px; ++x) {
             const place_on_land found = land_at_screen(warp, land, {x + 0.5, y + 0.5}, near);
             at(grid, x, y) = static_cast<int8_t>(found.continent);
-            if (x == land_left_px)
+            if (x == land_left_px) {
                 row_start = near;
+            }
         }
     }
 }

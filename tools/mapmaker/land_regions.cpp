@@ -9,8 +9,9 @@ land_regions find_land_regions(const continent_grid& grid) {
     std::vector<int> stack;
     for (int start = 0; start < static_cast<int>(grid.size()); ++start) {
         const int continent = grid[static_cast<size_t>(start)];
-        if (continent == no_continent || found.region_of_pixel[static_cast<size_t>(start)] >= 0)
+        if (continent == no_continent || found.region_of_pixel[static_cast<size_t>(start)] >= 0) {
             continue;
+        }
         const int region = static_cast<int>(found.regions.size());
         found.regions.push_back({continent, {}});
         stack.push_back(start);
@@ -24,12 +25,13 @@ land_regions find_land_regions(const continent_grid& grid) {
                                        x < map_width_px - 1 ? pixel + 1 : -1,
                                        y > 0 ? pixel - map_width_px : -1,
                                        y < map_height_px - 1 ? pixel + map_width_px : -1};
-            for (const int next : neighbours)
+            for (const int next : neighbours) {
                 if (next >= 0 && grid[static_cast<size_t>(next)] == continent &&
                     found.region_of_pixel[static_cast<size_t>(next)] < 0) {
                     found.region_of_pixel[static_cast<size_t>(next)] = region;
                     stack.push_back(next);
                 }
+            }
         }
     }
     return found;

@@ -18,10 +18,12 @@ namespace {
 std::vector<fit_target> lesson_targets() {
     std::vector<fit_target> targets;
     for (int continent = 0; continent < continent_count; ++continent) {
-        for (const screen_point& seed : fill_seeds[continent])
+        for (const screen_point& seed : fill_seeds[continent]) {
             targets.push_back({{seed.x + 0.5, seed.y + 0.5}, continent, true});
-        for (const screen_point& pixel : fill_pixels[continent])
+        }
+        for (const screen_point& pixel : fill_pixels[continent]) {
             targets.push_back({{pixel.x + 0.5, pixel.y + 0.5}, continent, false});
+        }
     }
     return targets;
 }

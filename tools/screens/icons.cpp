@@ -22,9 +22,11 @@ rgb pixel_at(const rgb_image& image, int x, int y) {
 // lit coast is not lost to the sea. Blending would make colours the map does not have.
 rgb commonest_colour(const rgb_image& image, int left_px, int top_px, int factor) {
     std::map<rgb, int> counts;
-    for (int y = top_px; y < top_px + factor; ++y)
-        for (int x = left_px; x < left_px + factor; ++x)
+    for (int y = top_px; y < top_px + factor; ++y) {
+        for (int x = left_px; x < left_px + factor; ++x) {
             ++counts[pixel_at(image, x, y)];
+        }
+    }
     auto brightness = [](const rgb& c) { return c[0] + c[1] + c[2]; };
     return std::max_element(counts.begin(), counts.end(),
                             [&](const auto& a, const auto& b) {
@@ -38,31 +40,34 @@ rgb commonest_colour(const rgb_image& image, int left_px, int top_px, int factor
 // One pixel for each factor × factor block.
 rgb_image shrunk(const rgb_image& image, int factor) {
     rgb_image small{image.width_px / factor, image.height_px / factor, {}};
-    for (int y = 0; y < small.height_px; ++y)
+    for (int y = 0; y < small.height_px; ++y) {
         for (int x = 0; x < small.width_px; ++x) {
             const rgb colour = commonest_colour(image, x * factor, y * factor, factor);
             small.rgb.insert(small.rgb.end(), colour.begin(), colour.end());
         }
+    }
     return small;
 }
 
 // Each pixel a factor × factor block.
 rgb_image grown(const rgb_image& image, int factor) {
     rgb_image large{image.width_px * factor, image.height_px * factor, {}};
-    for (int y = 0; y < large.height_px; ++y)
+    for (int y = 0; y < large.height_px; ++y) {
         for (int x = 0; x < large.width_px; ++x) {
             const rgb colour = pixel_at(image, x / factor, y / factor);
             large.rgb.insert(large.rgb.end(), colour.begin(), colour.end());
         }
+    }
     return large;
 }
 
 rgb_image drawn_icon(int size_px) {
     const icon_pixels drawn = read_icon_text(std::string(ICON_DRAWINGS_DIR) + "/continents-" +
                                              std::to_string(size_px) + ".txt");
-    if (drawn.size_px != size_px)
+    if (drawn.size_px != size_px) {
         throw icon_text_error("the drawing for " + std::to_string(size_px) + " pixels is " +
                               std::to_string(drawn.size_px) + " pixels");
+    }
     return {drawn.size_px, drawn.size_px, drawn.rgb};
 }
 

@@ -48,8 +48,9 @@ std::vector<int> quiz_continents(int64_t calendar_s) {
     record_start_time();
     seed_questions(static_cast<uint16_t>(start_seed));
     std::vector<int> continents;
-    for (int q = 0; q < question_count; ++q)
+    for (int q = 0; q < question_count; ++q) {
         continents.push_back(draw_question_number() % continent_count);
+    }
     reset_program();
     return continents;
 }
@@ -107,9 +108,11 @@ bool is_english(const lesson_language& language) {
 }
 
 const rgb_image& tour_screen(const std::vector<named_picture>& screens) {
-    for (const named_picture& screen : screens)
-        if (screen.path == "docs/screens/tour.png")
+    for (const named_picture& screen : screens) {
+        if (screen.path == "docs/screens/tour.png") {
             return screen.image;
+        }
+    }
     throw std::logic_error("no tour screen to make the icons from");
 }
 
@@ -123,22 +126,27 @@ std::vector<named_picture> take_shots(const lesson_language& language,
     headless::type(script.keys);
     std::vector<named_picture> pictures;
     auto take_due_shot = [&](wait_kind kind) {
-        if (pictures.size() == script.shots.size())
+        if (pictures.size() == script.shots.size()) {
             return;
+        }
         const shot& next = script.shots[pictures.size()];
-        if (next.at == kind && next.keys_before == script.keys.size() - headless::pending_events())
+        if (next.at == kind &&
+            next.keys_before == script.keys.size() - headless::pending_events()) {
             pictures.push_back({directory + next.name + ".png", headless::presented_image()});
+        }
     };
     headless::on_key_wait([&] { take_due_shot(wait_kind::key); });
     headless::on_pause([&](uint32_t) { take_due_shot(wait_kind::pause); });
     const int status = run_whole_lesson();
     reset_program();
-    if (status != 0)
+    if (status != 0) {
         throw std::runtime_error("the scripted lesson in " + std::string(language.code) +
                                  " ended with status " + std::to_string(status));
-    if (pictures.size() != script.shots.size())
+    }
+    if (pictures.size() != script.shots.size()) {
         throw std::runtime_error("the scripted lesson in " + std::string(language.code) +
                                  " never showed the screen " + script.shots[pictures.size()].name);
+    }
     return pictures;
 }
 
@@ -161,16 +169,19 @@ lesson_script script_the_lesson(const lesson_language& language) {
         const bool answers_right = q != 1 && q != question_count - 1 && right;
         script.keys(answers_right ? *right : wrong_answer(texts, continent));
         script.keys("\n");
-        if (q == 0)
+        if (q == 0) {
             script.shot_at("correct", wait_kind::pause);
-        if (q == 1)
+        }
+        if (q == 1) {
             script.shot_at("wrong", wait_kind::pause);
+        }
     }
     script.keys("c");
     script.shot_at("results", wait_kind::key);
     script.keys("r");
-    if (!english)
+    if (!english) {
         script.shot_at("replay", wait_kind::key);
+    }
     script.keys(no_letter(texts) + "ab");
     return script.script();
 }
@@ -185,9 +196,10 @@ std::vector<named_picture> make_lesson_pictures() {
     pictures.insert(pictures.end(), icons.begin(), icons.end());
     for (const char* code : other_picture_languages) {
         const lesson_language* language = held_language(code);
-        if (!language)
+        if (!language) {
             throw std::runtime_error(std::string("no language ") + code +
                                      " held for its pictures: po/LINGUAS lists it");
+        }
         const std::vector<named_picture> shots =
             take_shots(*language, "docs/screens/" + std::string(code) + "/");
         pictures.insert(pictures.end(), shots.begin(), shots.end());
