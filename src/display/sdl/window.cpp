@@ -183,11 +183,65 @@ void stop_video() {
     stop_passing_failed_requests();
 }
 
+// SDL's drivers for the desktops that the environment names, in SDL's own order: SDL would
+// otherwise try each of its drivers, and libwayland-client, tried where no Wayland desktop
+// runs, writes its own complaint to the standard error. Empty when the environment names none.
+std::string named_desktop_drivers() {
+    struct desktop_driver {
+        const char* variable;
+        const char* driver;
+    };
+    std::string drivers;
+    for (const desktop_driver named :
+         {desktop_driver{"DISPLAY", "x11"}, desktop_driver{"WAYLAND_DISPLAY", "wayland"}}) {
+        const char* value = SDL_getenv(named.variable);
+        if (!value || !*value) {
+            continue;
+        }
+        if (!drivers.empty()) {
+            drivers += ",";
+        }
+        drivers += named.driver;
+    }
+    return drivers;
+}
+
+constexpr const char* no_desktop_reason =
+    "no display found: the lesson needs a graphical desktop (neither DISPLAY nor "
+    "WAYLAND_DISPLAY is set)";
+constexpr const char* unreachable_desktop_reason =
+    "no display found: the lesson needs a graphical desktop, and the one that DISPLAY or "
+    "WAYLAND_DISPLAY names cannot be reached";
+
+// SDL's video on the drivers the user named (SDL_VIDEODRIVER), else on those of the desktops
+// the environment names; false with the reason when it fails or the environment names none.
+// A choice of the program's own lasts for this start only: the environment may change.
+bool init_video(std::string& reason) {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            reason = sdl_failure();
+            return false;
+        }
+        return true;
+    }
+    const std::string drivers = named_desktop_drivers();
+    if (drivers.empty()) {
+        reason = no_desktop_reason;
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        reason = unreachable_desktop_reason;
+    }
+    return started;
+}
+
 // SDL with its video started; false with the reason when there is no display to reach.
 bool start_video(std::string& reason) {
     pass_failed_requests_as_sdl_leaves();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        reason = sdl_failure();
+    if (!init_video(reason)) {
         stop_passing_failed_requests();
         return false;
     }
