@@ -14,6 +14,7 @@
 #include "display/sdl/frame_drawing.h"
 #include "display/sdl/lost_display.h"
 #include "display/sdl/window_icon.h"
+#include "display/sdl/windowed_size.h"
 
 namespace {
 
@@ -37,14 +38,15 @@ constinit window_state lesson_window;
 constinit display::window_mode chosen_window_mode = display::window_mode::full_screen;
 constinit display::scaling chosen_scaling = display::scaling::fill;
 
-// Twice the picture where the desktop has room for it, else once.
+// As large as the desktop's usable area, without its panels, has room for; the picture's own
+// size where SDL does not know that area.
 SDL_Point windowed_size_px() {
     SDL_Rect usable{};
-    const bool room_for_double = SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
-                                 usable.w >= 2 * display::frame_width_px &&
-                                 usable.h >= 2 * display::frame_height_px;
-    const int scale = room_for_double ? 2 : 1;
-    return {display::frame_width_px * scale, display::frame_height_px * scale};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = {0, 0, display::frame_width_px, display::frame_height_px};
+    }
+    const windowed_size size = fit_windowed_size(usable.w, usable.h);
+    return {size.width_px, size.height_px};
 }
 
 // SDL's reason for its last failure; SDL gives none when it had no memory to record it.
