@@ -290,15 +290,15 @@ command=$(sed -n 's/^Exec=//p' /usr/share/applications/$app_id.desktop)
 status=$(in_virtual_display "$command")
 [ "$status" = 1 ] || fail "Esc at the title screen ended the lesson with status '$status', not 1"
 
-step "continents --window"
-# The title screen twice over, as the window shows it.
-expected=$work/title-2x.png
-convert docs/screens/title.png -scale 200% "$expected"
+step "continents --window --integer-scale"
+# The title screen at its own size in black borders, as the window on 1280 × 1024 shows it.
+expected=$work/title-in-window.png
+convert docs/screens/title.png -background black -gravity center -extent 1088x816 "$expected"
 shot=$work/window.png
-status=$(in_virtual_display "/usr/bin/continents --window" "$shot" "$expected")
+status=$(in_virtual_display "/usr/bin/continents --window --integer-scale" "$shot" "$expected")
 [ "$status" = 1 ] || fail "Esc at the title screen of --window ended with status '$status', not 1"
-[ "$(identify -format '%wx%h' "$shot")" = 1280x960 ] ||
-  fail "the --window window is $(identify -format '%wx%h' "$shot"), not 1280x960"
+[ "$(identify -format '%wx%h' "$shot")" = 1088x816 ] ||
+  fail "the --window window is $(identify -format '%wx%h' "$shot"), not 1088x816"
 difference=$(compare -metric AE "$shot" "$expected" null: 2>&1) || true
 [ "$difference" = 0 ] || fail "the --window title screen differs from docs/screens/title.png in $difference pixels"
 

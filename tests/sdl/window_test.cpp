@@ -177,10 +177,10 @@ geometry geometry_of(SDL_Window* window) {
 // may be there to do it, and comes back centred at the size it had.
 TEST_F(sdl_window, full_screen_covers_the_display_from_its_corner) {
     SDL_Window* window = lesson_sdl_window();
-    // The offscreen desktop is 1024×768: the window is 640×480 there.
+    // The offscreen desktop is 1024×768: the window is 868×651 there.
     EXPECT_EQ(geometry_of(window), (geometry{0, 0, 1024, 768, true}));
     test_hook::switch_full_screen_now();
-    EXPECT_EQ(geometry_of(window), (geometry{192, 144, 640, 480, false}));
+    EXPECT_EQ(geometry_of(window), (geometry{78, 58, 868, 651, false}));
     SDL_SetWindowSize(window, 800, 600);
     test_hook::switch_full_screen_now();
     EXPECT_EQ(geometry_of(window), (geometry{0, 0, 1024, 768, true}));
@@ -294,9 +294,9 @@ TEST_F(sdl_window, opens_as_chosen_with_the_pointer_only_in_a_window) {
     int width_px = 0;
     int height_px = 0;
     SDL_GetWindowSize(lesson_sdl_window(), &width_px, &height_px);
-    EXPECT_EQ(width_px, display::frame_width_px)
-        << "the offscreen desktop, 1024x768, has no room for 2x";
-    EXPECT_EQ(height_px, display::frame_height_px);
+    // The offscreen desktop is 1024×768: the window is the size fit_windowed_size gives it.
+    EXPECT_EQ(width_px, 868);
+    EXPECT_EQ(height_px, 651);
     EXPECT_TRUE(is_pointer_shown());
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 

@@ -15,6 +15,7 @@
 #include "display/sdl/frame_drawing.h"
 #include "display/sdl/lost_display.h"
 #include "display/sdl/window_icon.h"
+#include "display/sdl/windowed_size.h"
 
 namespace {
 
@@ -38,14 +39,15 @@ constinit window_state lesson_window;
 constinit display::window_mode chosen_window_mode = display::window_mode::full_screen;
 constinit display::scaling chosen_scaling = display::scaling::fill;
 
-// Twice the picture where the desktop has room for it, else once.
+// As large as the desktop's usable area, without its panels, has room for; the picture's own
+// size where SDL does not know that area.
 SDL_Point windowed_size_px() {
     SDL_Rect usable{};
-    const bool room_for_double = SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
-                                 usable.w >= 2 * display::frame_width_px &&
-                                 usable.h >= 2 * display::frame_height_px;
-    const int scale = room_for_double ? 2 : 1;
-    return {display::frame_width_px * scale, display::frame_height_px * scale};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = {0, 0, display::frame_width_px, display::frame_height_px};
+    }
+    const windowed_size size = fit_windowed_size(usable.w, usable.h);
+    return {size.width_px, size.height_px};
 }
 
 // SDL's reason for its last failure; SDL gives none when it had no memory to record it.
@@ -184,11 +186,65 @@ void stop_video() {
     stop_passing_failed_requests();
 }
 
+// SDL's drivers for the desktops that the environment names, in SDL's own order: SDL would
+// otherwise try each of its drivers, and libwayland-client, tried where no Wayland desktop
+// runs, writes its own complaint to the standard error. Empty when the environment names none.
+std::string named_desktop_drivers() {
+    struct desktop_driver {
+        const char* variable;
+        const char* driver;
+    };
+    std::string drivers;
+    for (const desktop_driver named :
+         {desktop_driver{"DISPLAY", "x11"}, desktop_driver{"WAYLAND_DISPLAY", "wayland"}}) {
+        const char* value = SDL_getenv(named.variable);
+        if (!value || !*value) {
+            continue;
+        }
+        if (!drivers.empty()) {
+            drivers += ",";
+        }
+        drivers += named.driver;
+    }
+    return drivers;
+}
+
+constexpr const char* no_desktop_reason =
+    "no display found: the lesson needs a graphical desktop (neither DISPLAY nor "
+    "WAYLAND_DISPLAY is set)";
+constexpr const char* unreachable_desktop_reason =
+    "no display found: the lesson needs a graphical desktop, and the one that DISPLAY or "
+    "WAYLAND_DISPLAY names cannot be reached";
+
+// SDL's video on the drivers the user named (SDL_VIDEODRIVER), else on those of the desktops
+// the environment names; false with the reason when it fails or the environment names none.
+// A choice of the program's own lasts for this start only: the environment may change.
+bool init_video(std::string& reason) {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            reason = sdl_failure();
+            return false;
+        }
+        return true;
+    }
+    const std::string drivers = named_desktop_drivers();
+    if (drivers.empty()) {
+        reason = no_desktop_reason;
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        reason = unreachable_desktop_reason;
+    }
+    return started;
+}
+
 // SDL with its video started; false with the reason when there is no display to reach.
 bool start_video(std::string& reason) {
     pass_failed_requests_as_sdl_leaves();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        reason = sdl_failure();
+    if (!init_video(reason)) {
         stop_passing_failed_requests();
         return false;
     }
