@@ -255,6 +255,21 @@ if(BUILD_TESTING)
                      ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
                      ${scenario})
   endforeach()
+  # The page's offline copy in each engine, as its service worker keeps it
+  # (tests/web/offline_copy_test.py). The first visit's requests not in WebKit, whose driver's
+  # session keeps no HTTP cache that its service worker shares.
+  foreach(engine chromium firefox webkit)
+    set(scenarios damaged_copy damaged_copy_offline one_version two_folders)
+    if(NOT engine STREQUAL webkit)
+      list(APPEND scenarios first_visit)
+    endif()
+    foreach(scenario ${scenarios})
+      add_test(NAME page_offline_copy_in_${engine}.${scenario}
+               COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/offline_copy_test.py
+                       ${engine} ${web_dir} ${CMAKE_SOURCE_DIR}/docs/screens
+                       ${CMAKE_BINARY_DIR}/browser-test ${scenario})
+    endforeach()
+  endforeach()
   # The page's fill, on the cases it shares with the desktop window's (node's test runner).
   add_test(NAME page_fill_cases
            COMMAND ${NODE_EXECUTABLE} --test ${CMAKE_SOURCE_DIR}/tests/web/fit_picture_test.mjs)
