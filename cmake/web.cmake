@@ -227,8 +227,8 @@ endif()
 if(BUILD_TESTING)
   set(browser_scenarios script esc_at_title damaged_map keys_during_pause keys_of_the_page
                         single_file scaling losing_focus
-                        touch_lesson system_keyboards screen_shapes faults loading_line
-                        no_layout_shift)
+                        touch_lesson system_keyboards long_paste screen_shapes faults
+                        loading_line no_layout_shift)
   foreach(scenario ${browser_scenarios})
     add_test(NAME page_in_chromium.${scenario}
              COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/browser_test.py ${web_dir}
