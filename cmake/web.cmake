@@ -270,6 +270,19 @@ if(BUILD_TESTING)
                        ${CMAKE_BINARY_DIR}/browser-test ${scenario})
     endforeach()
   endforeach()
+  # The page under a school's server's policies (tests/web/server_policy_test.py): its
+  # Content-Security-Policy in each engine; in Chromium a sandboxed frame, and plain HTTP from
+  # a server's name, which the test maps to 127.0.0.1.
+  foreach(engine_scenario chromium.policies firefox.policies webkit.policies
+                          chromium.sandboxed_frame chromium.plain_http)
+    string(REPLACE "." ";" engine_and_scenario ${engine_scenario})
+    list(GET engine_and_scenario 0 engine)
+    list(GET engine_and_scenario 1 scenario)
+    add_test(NAME page_under_server_policy_in_${engine_scenario}
+             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/server_policy_test.py
+                     ${engine} ${web_dir} ${CMAKE_SOURCE_DIR}/docs/screens
+                     ${CMAKE_BINARY_DIR}/browser-test ${scenario})
+  endforeach()
   # The page's fill, on the cases it shares with the desktop window's (node's test runner).
   add_test(NAME page_fill_cases
            COMMAND ${NODE_EXECUTABLE} --test ${CMAKE_SOURCE_DIR}/tests/web/fit_picture_test.mjs)
