@@ -31,7 +31,7 @@ import threading
 
 from PIL import Image
 
-from devtools import Browser
+from devtools import BROWSERS, Browser
 from scaled_picture import settled_faults
 
 WIDTH_PX, HEIGHT_PX = 640, 480
@@ -446,14 +446,16 @@ def served_port():
     return int(os.environ.get("CONTINENTS_WEB_PORT", "0"))
 
 
-def run_in_chromium(scenarios, lay_out, run_class):
+def run_in_chromium(scenarios, lay_out, run_class, binaries=BROWSERS):
     """The command line of a test in Chromium, WEB_DIR SCREENS_DIR OUT_DIR SCENARIO, run:
-    lay_out(web_dir, served) as run_scenario's lay_out, and run_class made as Run is."""
+    lay_out(web_dir, served) as run_scenario's lay_out, run_class made as Run is, and the first
+    of binaries installed as the browser."""
     web_dir, screens_dir, out_dir, scenario = sys.argv[1:5]
     out_dir = os.path.join(out_dir, scenario)
     return run_scenario(scenarios, scenario, out_dir, screens_dir,
                         lambda served: lay_out(web_dir, served),
-                        lambda out: Browser(os.path.join(out, "chromium.log")),
+                        lambda out: Browser(os.path.join(out, "chromium.log"),
+                                            binaries=binaries),
                         lambda served, script: serve(served, served_port()),
                         lambda failures, *args: run_class(*args, screens_dir, out_dir))
 

@@ -14,6 +14,8 @@ import tempfile
 from processes import end_group
 
 BROWSERS = ["/usr/bin/chromium-headless-shell", "/usr/bin/chromium"]
+# Debian's full Chromium, headless: the headless shell finds no installability errors at all.
+FULL_CHROMIUM = "/usr/bin/chromium"
 # A page stuck in a loop answers nothing; the test fails instead of waiting for ever.
 ANSWER_TIMEOUT_S = 60
 
