@@ -144,7 +144,14 @@ add_custom_command(OUTPUT ${web_dir}/continents.data
 # htmlmin wrongly.
 file(READ ${page_template} page_text)
 set(single_template ${CMAKE_BINARY_DIR}/single/page.html)
-string(REPLACE "{{{ PAGE_HEAD }}}\n" "" single_text "${page_text}")
+# Its favicon is inline too, or every server it is put on answers the browser's own look for
+# one with a "not found".
+set(favicon ${CMAKE_SOURCE_DIR}/packaging/icons/continents-32.png)
+execute_process(COMMAND base64 -w 0 ${favicon} OUTPUT_VARIABLE favicon_base64
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "{{{ PAGE_HEAD }}}\n"
+               "<link rel=\"icon\" type=\"image/png\" sizes=\"32x32\" href=\"data:image/png;base64,${favicon_base64}\">\n"
+               single_text "${page_text}")
 foreach(name IN LISTS page_own_files)
   file(READ ${web_source_dir}/${name} own_text)
   string(REPLACE "<link rel=\"stylesheet\" href=\"${name}\">" "<style>\n${own_text}</style>"
@@ -179,7 +186,7 @@ file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
 list(TRANSFORM page_own_files PREPEND ${web_source_dir}/ OUTPUT_VARIABLE inlined_sources)
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                                                           ${page_template} ${page_head}
-                                                          ${inlined_sources})
+                                                          ${inlined_sources} ${favicon})
 
 # Copies the files of src/display/web named after DIRECTORY into it, by a target of its own;
 # TARGET_files names the copies.

@@ -303,10 +303,26 @@ def keys_of_the_page(failures, run):
     lesson.close()
 
 
+# The size of the page's favicon once loaded, or what went wrong; null with no favicon.
+FAVICON_SIZE = """(() => {
+  const link = document.querySelector('link[rel="icon"]');
+  if (!link) return null;
+  const image = new Image();
+  image.src = link.href;
+  return image.decode().then(() => `${image.naturalWidth}x${image.naturalHeight} ` +
+                                   link.href.slice(0, 22), error => String(error));
+})()"""
+
+
 def single_file(failures, run):
+    """The single file from file:// shows the title, and has its favicon inside it."""
     url = "file://" + os.path.abspath(os.path.join(run.web_dir, "continents.html"))
     lesson = Lesson(run.browser, url, run.calendar_s)
     compare_canvas(failures, lesson, run.screens_dir, run.out_dir, "title")
+    lesson.page.call("Emulation.setVirtualTimePolicy", policy="advance")
+    favicon = lesson.page.evaluate(FAVICON_SIZE)
+    failures.check(favicon == "32x32 data:image/png;base64,",
+                   f"the single file's favicon: {favicon!r}")
     lesson.close()
 
 
