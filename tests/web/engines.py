@@ -93,7 +93,7 @@ class ClockedLesson:
         return base64.b64decode(self.page.evaluate(browser_test.READ_CANVAS))
 
     def ending(self):
-        return self.page.evaluate(browser_test.ENDING_TEXT)
+        return browser_test.ended(self.page)
 
     def screenshot(self):
         with Image.open(io.BytesIO(self.page.screenshot_png())) as image:

@@ -94,8 +94,9 @@ def a_lesson_by_touch(failures, run):
         page_test.compare_canvas(failures, lesson, run.screens_dir, run.out_dir, shot["name"])
     touch_in(lesson, keys[typed:])
     lesson.settle()
-    failures.check(lesson.ending() == "The lesson has ended.",
-                   f"after the script by touch the page says {lesson.ending()!r}")
+    ending = lesson.ending()
+    failures.check(ending == "The lesson has ended.",
+                   f"after the script by touch the page says {ending!r}")
     seen = lesson.page.evaluate("keys_seen")
     failures.check(seen == [], f"keys reached the page in a lesson by touch: {seen}")
     lesson.close()
@@ -276,15 +277,17 @@ def screen_shapes(failures, run):
         lesson = page_test.Lesson(run.browser, run.url, run.calendar_s, width, height,
                                   setup=setup)
         shown = lesson.page.evaluate(LAYOUT)
-        screenshot = lesson.screenshot()
+        box = picture_box(shown["area"], ratio)
+        # The frame the screenshot waits for may come before the browser has put the picture on
+        # the screen.
+        wrong = page_test.settled(lambda: shows_the_title(title, lesson.screenshot(), box),
+                                  lambda wrong: wrong is None)
         lesson.close()
         if not failures.check((shown["width"], shown["height"]) == (width, height),
                               f"{what}: the page is laid out {shown['width']} wide"):
             continue
         failures.check(inside(shown["area"], width, height),
                        f"{what}: the picture's area {shown['area']} is not all on the screen")
-        box = picture_box(shown["area"], ratio)
-        wrong = shows_the_title(title, screenshot, box)
         failures.check(wrong is None, f"{what}: {wrong}")
         if not failures.check(shown["keyboard_shown"] == touch,
                               f"{what}: the keyboard is {'not ' * touch}shown"):
