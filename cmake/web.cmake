@@ -263,8 +263,9 @@ if(BUILD_TESTING)
                      ${scenario})
   endforeach()
   # The page's offline copy in each engine, as its service worker keeps it
-  # (tests/web/offline_copy_test.py). The first visit's requests not in WebKit, whose driver's
-  # session keeps no HTTP cache that its service worker shares.
+  # (tests/web/offline_copy_test.py). The first visit's requests not in WebKit: under its
+  # driver its worker fetches every file again whatever the server's caching headers say, and
+  # the page fetches the wasm and the data twice, past their preloads.
   foreach(engine chromium firefox webkit)
     set(scenarios damaged_copy damaged_copy_offline one_version two_folders)
     if(NOT engine STREQUAL webkit)

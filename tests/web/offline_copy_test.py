@@ -4,7 +4,7 @@
 workers (Chromium, Firefox and WebKit all do): a copy damaged or missing a file is never
 served, the page starts from the network as one version and the copy is made whole again, and
 with no network the page says so in words; two folders of one site keep a copy each; a first
-visit fetches no file twice.
+visit fetches no file twice (cmake/web.cmake runs that one in Chromium and Firefox only).
 
     offline_copy_test.py ENGINE WEB_DIR SCREENS_DIR OUT_DIR SCENARIO
 
