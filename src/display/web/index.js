@@ -273,8 +273,14 @@
   }
 
   // A script of the page that did not load (in the capture phase, as a resource's error does not
-  // bubble), or that was a web page and not a program, which fails as it starts.
+  // bubble), or that was a web page and not a program, which fails as it starts. A page without
+  // its look (index.css) lays itself out again at its own resizing, which the browser tells of
+  // as an error of the layout's ResizeObserver: no fault, as the next frame lays it out.
   window.addEventListener('error', function(event) {
+    if (/^ResizeObserver loop/.test(event.message)) {
+      event.preventDefault();
+      return;
+    }
     var source = event.target && event.target.src;
     if (source) {
       return file_fault(source.replace(/.*\//, ''), 'missing', 'it did not load — ' + source);
