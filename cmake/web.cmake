@@ -146,7 +146,14 @@ add_custom_command(OUTPUT ${web_dir}/continents.data
 # htmlmin wrongly.
 file(READ ${page_template} page_text)
 set(single_template ${CMAKE_BINARY_DIR}/single/page.html)
-string(REPLACE "{{{ PAGE_HEAD }}}\n" "" single_text "${page_text}")
+# Its favicon is inline too, or every server it is put on answers the browser's own look for
+# one with a "not found".
+set(favicon ${CMAKE_SOURCE_DIR}/packaging/icons/continents-32.png)
+execute_process(COMMAND base64 -w 0 ${favicon} OUTPUT_VARIABLE favicon_base64
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "{{{ PAGE_HEAD }}}\n"
+               "<link rel=\"icon\" type=\"image/png\" sizes=\"32x32\" href=\"data:image/png;base64,${favicon_base64}\">\n"
+               single_text "${page_text}")
 foreach(name IN LISTS page_own_files)
   file(READ ${web_source_dir}/${name} own_text)
   string(REPLACE "<link rel=\"stylesheet\" href=\"${name}\">" "<style>\n${own_text}</style>"
@@ -181,7 +188,7 @@ file(GENERATE OUTPUT ${web_dir}/index.html CONTENT "${page_text}")
 list(TRANSFORM page_own_files PREPEND ${web_source_dir}/ OUTPUT_VARIABLE inlined_sources)
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                                                           ${page_template} ${page_head}
-                                                          ${inlined_sources})
+                                                          ${inlined_sources} ${favicon})
 
 # Copies the files of src/display/web named after DIRECTORY into it, by a target of its own;
 # TARGET_files names the copies.
@@ -229,8 +236,8 @@ endif()
 if(BUILD_TESTING)
   set(browser_scenarios script esc_at_title damaged_map keys_during_pause keys_of_the_page
                         single_file scaling losing_focus
-                        touch_lesson system_keyboards screen_shapes faults loading_line
-                        no_layout_shift)
+                        touch_lesson system_keyboards long_paste screen_shapes faults
+                        loading_line no_layout_shift)
   foreach(scenario ${browser_scenarios})
     add_test(NAME page_in_chromium.${scenario}
              COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/browser_test.py ${web_dir}
@@ -256,6 +263,35 @@ if(BUILD_TESTING)
              COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/web_app_test.py ${web_dir}
                      ${CMAKE_SOURCE_DIR}/docs/screens ${CMAKE_BINARY_DIR}/browser-test
                      ${scenario})
+  endforeach()
+  # The page's offline copy in each engine, as its service worker keeps it
+  # (tests/web/offline_copy_test.py). The first visit's requests not in WebKit: under its
+  # driver its worker fetches every file again whatever the server's caching headers say, and
+  # the page fetches the wasm and the data twice, past their preloads.
+  foreach(engine chromium firefox webkit)
+    set(scenarios damaged_copy damaged_copy_offline one_version two_folders)
+    if(NOT engine STREQUAL webkit)
+      list(APPEND scenarios first_visit)
+    endif()
+    foreach(scenario ${scenarios})
+      add_test(NAME page_offline_copy_in_${engine}.${scenario}
+               COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/offline_copy_test.py
+                       ${engine} ${web_dir} ${CMAKE_SOURCE_DIR}/docs/screens
+                       ${CMAKE_BINARY_DIR}/browser-test ${scenario})
+    endforeach()
+  endforeach()
+  # The page under a school's server's policies (tests/web/server_policy_test.py): its
+  # Content-Security-Policy in each engine; in Chromium a sandboxed frame, and plain HTTP from
+  # a server's name, which the test maps to 127.0.0.1.
+  foreach(engine_scenario chromium.policies firefox.policies webkit.policies
+                          chromium.sandboxed_frame chromium.plain_http)
+    string(REPLACE "." ";" engine_and_scenario ${engine_scenario})
+    list(GET engine_and_scenario 0 engine)
+    list(GET engine_and_scenario 1 scenario)
+    add_test(NAME page_under_server_policy_in_${engine_scenario}
+             COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/web/server_policy_test.py
+                     ${engine} ${web_dir} ${CMAKE_SOURCE_DIR}/docs/screens
+                     ${CMAKE_BINARY_DIR}/browser-test ${scenario})
   endforeach()
   # The page's fill, on the cases it shares with the desktop window's (node's test runner).
   add_test(NAME page_fill_cases

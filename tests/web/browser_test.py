@@ -28,15 +28,20 @@ import signal
 import sys
 import tempfile
 import threading
+import time
 
 from PIL import Image
 
-from devtools import Browser
+from devtools import BROWSERS, Browser
 from scaled_picture import settled_faults
 
 WIDTH_PX, HEIGHT_PX = 640, 480
 # Long enough for every pause between two key reads to pass, in virtual time.
 SETTLE_MS = 60_000
+# How long a browser may take, with every core busy, to show what a check looks for: a key's
+# frame, the ending, the focus line, full screen.
+SHOWN_TIMEOUT_S = 30
+SHOWN_INTERVAL_S = 0.1
 
 # Before the page's own scripts: the calendar at the script's time, so the quiz asks what the
 # script answers, a promise for each frame that reaches the canvas, and a record of the keys
@@ -73,6 +78,17 @@ ENDING_TEXT = """(() => {
   const ending = document.getElementById('ending');
   return ending.hidden ? null : document.getElementById('ending-text').textContent;
 })()"""
+
+
+def settled(look, done):
+    """look()'s answer once done(answer) holds, or its last one when SHOWN_TIMEOUT_S have passed
+    without: a check waits for what it compares, and reports what it saw last."""
+    deadline_s = time.monotonic() + SHOWN_TIMEOUT_S
+    while True:
+        seen = look()
+        if done(seen) or time.monotonic() > deadline_s:
+            return seen
+        time.sleep(SHOWN_INTERVAL_S)
 
 
 class Failures:
@@ -138,7 +154,7 @@ class Lesson:
         return base64.b64decode(self.page.evaluate(READ_CANVAS))
 
     def ending(self):
-        return self.page.evaluate(ENDING_TEXT)
+        return ended(self.page)
 
     def screenshot(self):
         """The page as shown. Taken only where the lesson waits for a key, as no timer of its
@@ -152,6 +168,11 @@ class Lesson:
 
     def close(self):
         self.page.close()
+
+
+def ended(page):
+    """The ending's words, once it shows; None when it has not within the wait."""
+    return settled(lambda: page.evaluate(ENDING_TEXT), lambda words: words is not None)
 
 
 def press(page, key, code, key_code, modifiers=0):
@@ -170,9 +191,10 @@ def key_fields(key):
 
 
 def compare_canvas(failures, lesson, screens_dir, out_dir, name):
-    canvas = lesson.canvas()
-    difference = first_difference(rgb_of_png(os.path.join(screens_dir, name + ".png")), canvas,
-                                  WIDTH_PX)
+    """The canvas is the committed screen NAME, once the page has drawn it."""
+    committed = rgb_of_png(os.path.join(screens_dir, name + ".png"))
+    canvas = settled(lesson.canvas, lambda canvas: canvas == committed)
+    difference = first_difference(committed, canvas, WIDTH_PX)
     if difference:
         made_now = os.path.join(out_dir, name + ".png")
         Image.frombytes("RGB", (WIDTH_PX, HEIGHT_PX), canvas).save(made_now)
@@ -203,8 +225,8 @@ def play_the_script(failures, run):
             lesson.screenshot().save(os.path.join(out_dir, "page.png"))
     lesson.type(keys[typed:])
     lesson.settle()
-    failures.check(lesson.ending() == "The lesson has ended.",
-                   f"after the script the page says {lesson.ending()!r}")
+    ending = lesson.ending()
+    failures.check(ending == "The lesson has ended.", f"after the script the page says {ending!r}")
     lesson.close()
 
 
@@ -258,19 +280,13 @@ LESSON_KEYS = [("Tab", "Tab", 9), ("Backspace", "Backspace", 8), ("F1", "F1", 11
 ALT, CTRL, META = 1, 2, 4
 
 # The browser switches full screen after the key has been handled, on a busy machine a while
-# after: the page is waited for until it is full screen (true) or not (false), for as long as
-# the browser's answer may take. It listens for the switch rather than a timer, as the test
-# holds the page's clock.
-FULL_SCREEN_BECOMES = """new Promise(resolve => {
-  const wanted = %s;
-  const done = () => (document.fullscreenElement === document.documentElement) === wanted;
-  if (done()) return resolve(true);
-  document.addEventListener('fullscreenchange', function check() {
-    if (!done()) return;
-    document.removeEventListener('fullscreenchange', check);
-    resolve(true);
-  });
-})"""
+# after: the page is looked at until it is full screen or not, as wanted, for as long as the
+# browser's answer may take; the test holds the page's clock, so the page's timers would wait.
+FULL_SCREEN = "document.fullscreenElement === document.documentElement"
+
+
+def full_screen_becomes(page, wanted):
+    return settled(lambda: page.evaluate(FULL_SCREEN), lambda now: now == wanted) == wanted
 
 
 def keys_of_the_page(failures, run):
@@ -281,13 +297,11 @@ def keys_of_the_page(failures, run):
     lesson = run.open_lesson(run.url)
     page = lesson.page
     lesson.press("Enter", "Enter", 13, modifiers=ALT)
-    failures.check(page.evaluate(FULL_SCREEN_BECOMES % "true"),
-                   "Alt+Enter did not switch to full screen")
+    failures.check(full_screen_becomes(page, True), "Alt+Enter did not switch to full screen")
     lesson.press("c", "KeyC", 67, modifiers=META)
     compare_canvas(failures, lesson, screens_dir, out_dir, "title")
     lesson.press("Enter", "Enter", 13, modifiers=ALT)
-    failures.check(page.evaluate(FULL_SCREEN_BECOMES % "false"),
-                   "Alt+Enter again did not leave full screen")
+    failures.check(full_screen_becomes(page, False), "Alt+Enter again did not leave full screen")
     lesson.press("c", "KeyC", 67, modifiers=CTRL)
     lesson.settle()
     compare_canvas(failures, lesson, screens_dir, out_dir, "map")
@@ -303,10 +317,26 @@ def keys_of_the_page(failures, run):
     lesson.close()
 
 
+# The size of the page's favicon once loaded, or what went wrong; null with no favicon.
+FAVICON_SIZE = """(() => {
+  const link = document.querySelector('link[rel="icon"]');
+  if (!link) return null;
+  const image = new Image();
+  image.src = link.href;
+  return image.decode().then(() => `${image.naturalWidth}x${image.naturalHeight} ` +
+                                   link.href.slice(0, 22), error => String(error));
+})()"""
+
+
 def single_file(failures, run):
+    """The single file from file:// shows the title, and has its favicon inside it."""
     url = "file://" + os.path.abspath(os.path.join(run.web_dir, "continents.html"))
     lesson = Lesson(run.browser, url, run.calendar_s)
     compare_canvas(failures, lesson, run.screens_dir, run.out_dir, "title")
+    lesson.page.call("Emulation.setVirtualTimePolicy", policy="advance")
+    favicon = lesson.page.evaluate(FAVICON_SIZE)
+    failures.check(favicon == "32x32 data:image/png;base64,",
+                   f"the single file's favicon: {favicon!r}")
     lesson.close()
 
 
@@ -349,12 +379,15 @@ def scaling(failures, run):
 
 def losing_the_focus(failures, run):
     lesson = run.open_lesson(run.url)
-    note_shown = "!document.getElementById('focus-note').hidden"
-    failures.check(not lesson.page.evaluate(note_shown), "the focus note shows at the start")
+
+    def note_becomes(wanted):
+        shown = "!document.getElementById('focus-note').hidden"
+        return settled(lambda: lesson.page.evaluate(shown), lambda now: now == wanted) == wanted
+    failures.check(note_becomes(False), "the focus note shows at the start")
     lesson.page.evaluate("document.getElementById('screen').blur()")
-    failures.check(lesson.page.evaluate(note_shown), "no note once the picture lost the focus")
+    failures.check(note_becomes(True), "no note once the picture lost the focus")
     lesson.click(5, 5)
-    failures.check(not lesson.page.evaluate(note_shown), "the note stays after a click")
+    failures.check(note_becomes(False), "the note stays after a click")
     lesson.close()
 
 
@@ -446,14 +479,16 @@ def served_port():
     return int(os.environ.get("CONTINENTS_WEB_PORT", "0"))
 
 
-def run_in_chromium(scenarios, lay_out, run_class):
+def run_in_chromium(scenarios, lay_out, run_class, binaries=BROWSERS):
     """The command line of a test in Chromium, WEB_DIR SCREENS_DIR OUT_DIR SCENARIO, run:
-    lay_out(web_dir, served) as run_scenario's lay_out, and run_class made as Run is."""
+    lay_out(web_dir, served) as run_scenario's lay_out, run_class made as Run is, and the first
+    of binaries installed as the browser."""
     web_dir, screens_dir, out_dir, scenario = sys.argv[1:5]
     out_dir = os.path.join(out_dir, scenario)
     return run_scenario(scenarios, scenario, out_dir, screens_dir,
                         lambda served: lay_out(web_dir, served),
-                        lambda out: Browser(os.path.join(out, "chromium.log")),
+                        lambda out: Browser(os.path.join(out, "chromium.log"),
+                                            binaries=binaries),
                         lambda served, script: serve(served, served_port()),
                         lambda failures, *args: run_class(*args, screens_dir, out_dir))
 

@@ -14,6 +14,8 @@ import tempfile
 from processes import end_group
 
 BROWSERS = ["/usr/bin/chromium-headless-shell", "/usr/bin/chromium"]
+# Debian's full Chromium, headless: the headless shell finds no installability errors at all.
+FULL_CHROMIUM = "/usr/bin/chromium"
 # A page stuck in a loop answers nothing; the test fails instead of waiting for ever.
 ANSWER_TIMEOUT_S = 60
 
@@ -24,12 +26,14 @@ FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
 
 
 class Browser:
-    def __init__(self, log_path):
-        binary = next((path for path in BROWSERS if os.access(path, os.X_OK)), None)
+    """Chromium with FLAGS and extra_flags, the first of binaries that is installed."""
+
+    def __init__(self, log_path, extra_flags=(), binaries=BROWSERS):
+        binary = next((path for path in binaries if os.access(path, os.X_OK)), None)
         if binary is None:
-            raise RuntimeError("no Chromium: install chromium-headless-shell or chromium")
+            raise RuntimeError(f"no Chromium: install the Debian package of {binaries[0]}")
         self.profile = tempfile.mkdtemp(prefix="continents-chromium-")
-        args = [binary, *FLAGS, f"--user-data-dir={self.profile}"]
+        args = [binary, *FLAGS, *extra_flags, f"--user-data-dir={self.profile}"]
         # Chromium's sandbox refuses to start as root.
         if os.geteuid() == 0:
             args.append("--no-sandbox")

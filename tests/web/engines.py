@@ -61,6 +61,9 @@ SCENARIOS = {
     "losing_focus": browser_test.losing_the_focus,
 }
 
+# What WebKit's driver answers when it has lost a script's answer.
+LOST_ANSWER = "Could not parse script result"
+
 PAGE_CLOCK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_clock.js")
 
 
@@ -70,6 +73,7 @@ class ClockedLesson:
 
     def __init__(self, browser, url, failures, width_px=1400, height_px=1000):
         self.failures = failures
+        self.settles = 0
         self.page = browser.new_page(width_px, height_px)
         self.page.open(url)
         self.page.evaluate("window.first_frame()")
@@ -86,14 +90,27 @@ class ClockedLesson:
         self.page.perform([click_actions(x_px, y_px)])
 
     def settle(self):
-        """Moves the clock on until every pause before the lesson's next key read has passed."""
-        self.page.evaluate(f"lesson_clock.advance({browser_test.SETTLE_MS})")
+        """Moves the clock on until every pause before the lesson's next key read has passed.
+        On a busy machine WebKit's driver may lose the answer of this long script while the page
+        runs it to its end: each move marks its end in the page, and the mark is waited for."""
+        self.settles += 1
+        move = (f"lesson_clock.advance({browser_test.SETTLE_MS})"
+                f".then(() => {{ window.clock_moves_done = {self.settles}; }})")
+        try:
+            self.page.evaluate(move)
+        except RuntimeError as error:
+            if LOST_ANSWER not in str(error):
+                raise
+            done = browser_test.settled(lambda: self.page.evaluate("window.clock_moves_done"),
+                                        lambda done: done == self.settles)
+            if done != self.settles:
+                raise
 
     def canvas(self):
         return base64.b64decode(self.page.evaluate(browser_test.READ_CANVAS))
 
     def ending(self):
-        return self.page.evaluate(browser_test.ENDING_TEXT)
+        return browser_test.ended(self.page)
 
     def screenshot(self):
         with Image.open(io.BytesIO(self.page.screenshot_png())) as image:

@@ -99,9 +99,16 @@ FILES_MISSING_TEXT = """new Promise(resolve => {
 })"""
 
 
+def within_the_wait(promise, what):
+    """A promise of the page's, or a rejection that says what it waited for when WAIT_MS have
+    passed on the page's clock, which these scenarios leave running."""
+    return ("Promise.race([%s, new Promise((resolve, reject) => setTimeout(() => "
+            "reject(%r), %d))])" % (promise, f"no {what} within {WAIT_MS} ms", WAIT_MS))
+
+
 def check_only_index(failures, browser, site, number):
     page = open_without_waiting(browser, f"{site}/{number}/index.html")
-    text = page.evaluate(FILES_MISSING_TEXT)
+    text = page.evaluate(within_the_wait(FILES_MISSING_TEXT, "page"))
     for part in ["its files have not all arrived", *SERVE_THE_FOLDER]:
         failures.check(part in text, f"only index.html served: no {part!r} in {text!r}")
     page.close()
@@ -229,7 +236,8 @@ def loading_line(failures, run):
         page = run.browser.new_page(1024, 768)
         page.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html")
         page.wait_event("Page.domContentEventFired")
-        shown = page.evaluate(f"{PAINTED}.then(() => {LOADING_SHOWN})")
+        shown = page.evaluate(within_the_wait(f"{PAINTED}.then(() => {LOADING_SHOWN})",
+                                              "first paint"))
         failures.check(shown["text"] and shown["text"].startswith("The lesson is loading"),
                        f"while the files are held back the page shows {shown['text']!r}")
         failures.check(shown["painted_after_ms"] is not None and
@@ -239,9 +247,10 @@ def loading_line(failures, run):
         failures.check(not shown["files_missing_shown"],
                        "the words for a page whose files have not arrived show while it loads")
         released.set()
-        page.evaluate("new Promise(resolve => document.getElementById('loading').hidden ? "
-                      "resolve() : new MutationObserver(resolve).observe("
-                      "document.getElementById('loading'), {attributes: true}))")
+        page.evaluate(within_the_wait(
+            "new Promise(resolve => document.getElementById('loading').hidden ? "
+            "resolve() : new MutationObserver(resolve).observe("
+            "document.getElementById('loading'), {attributes: true}))", "end of the loading line"))
         page.close()
     finally:
         released.set()
@@ -299,15 +308,15 @@ def no_layout_shift(failures, run):
         page = run.browser.new_page(1350, 940)
         page.before_scripts(LAYOUT_SHIFTS)
         page.call("Page.navigate", url=f"http://127.0.0.1:{server.server_address[1]}/index.html")
-        script_ran = page.evaluate(FIRST_PAINT)
+        script_ran = page.evaluate(within_the_wait(FIRST_PAINT, "first paint"))
         painted.set()
         failures.check(not script_ran, "the page was not painted before its script ran")
-        page.evaluate("""new Promise(resolve => {
+        page.evaluate(within_the_wait("""new Promise(resolve => {
           const look = () => document.getElementById('loading').hidden
               ? requestAnimationFrame(() => requestAnimationFrame(resolve))
               : requestAnimationFrame(look);
           look();
-        })""")
+        })""", "title"))
         shifts = page.evaluate("layout_shifts")
         failures.check(not shifts, f"the page shifted as it loaded: {shifts}")
         page.close()

@@ -94,8 +94,9 @@ def a_lesson_by_touch(failures, run):
         page_test.compare_canvas(failures, lesson, run.screens_dir, run.out_dir, shot["name"])
     touch_in(lesson, keys[typed:])
     lesson.settle()
-    failures.check(lesson.ending() == "The lesson has ended.",
-                   f"after the script by touch the page says {lesson.ending()!r}")
+    ending = lesson.ending()
+    failures.check(ending == "The lesson has ended.",
+                   f"after the script by touch the page says {ending!r}")
     seen = lesson.page.evaluate("keys_seen")
     failures.check(seen == [], f"keys reached the page in a lesson by touch: {seen}")
     lesson.close()
@@ -159,6 +160,50 @@ def system_keyboards(failures, run):
         os.makedirs(row_dir, exist_ok=True)
         page_test.compare_canvas(failures, lesson, run.screens_dir, row_dir, "correct")
         lesson.close()
+
+
+# A paste of many lines, each longer than an answer: the first line's first 81 characters are
+# all that an answer holds.
+PASTED_LINES = 20_000
+ANSWER_LENGTH = 81
+
+
+def a_long_paste(failures, run):
+    """On a phone, at the first question, a paste of 20,000 lines: the lesson takes the first
+    line as the answer, cut to what an answer holds, with a frame for each character at most,
+    and leaves the field empty; then Backspace and the right answer are CORRECT, and the lesson
+    goes on to the next question."""
+    script = run.script
+    correct = next(shot for shot in script["shots"] if shot["name"] == "correct")
+    wrong = next(shot for shot in script["shots"] if shot["name"] == "wrong")
+    keys = script["keys"]
+    question = keys.index("c") + 1
+    lesson = page_test.Lesson(run.browser, run.url, run.calendar_s, *PHONE_PORTRAIT[:2],
+                              setup=by_touch(*PHONE_PORTRAIT))
+    page = lesson.page
+    for _ in keys[:question]:
+        lesson.settle()
+        tap_picture(page)
+    lesson.settle()
+    tap_picture(page)
+    frames_before = page.evaluate("frames_drawn")
+    line = "Not an answer, " * (ANSWER_LENGTH // 10)
+    page.call("Input.insertText", text="\n".join([line] * PASTED_LINES))
+    frames = page.evaluate("frames_drawn") - frames_before
+    failures.check(frames <= ANSWER_LENGTH,
+                   f"a paste of {PASTED_LINES} lines brought {frames} frames")
+    left = page.evaluate("document.getElementById('typing').value.length")
+    failures.check(left == 0, f"after the paste the field holds {left} characters")
+    for _ in range(ANSWER_LENGTH):
+        tap_key(page, "\b")
+    for character in keys[question:correct["keys_before"]]:
+        tap_key(page, character)
+    page_test.compare_canvas(failures, lesson, run.screens_dir, run.out_dir, "correct")
+    lesson.settle()
+    for character in keys[correct["keys_before"]:wrong["keys_before"]]:
+        tap_key(page, character)
+    page_test.compare_canvas(failures, lesson, run.screens_dir, run.out_dir, "wrong")
+    lesson.close()
 
 
 # Screens in CSS pixels with their device pixels to the CSS pixel, whether they are a phone's or
@@ -232,15 +277,17 @@ def screen_shapes(failures, run):
         lesson = page_test.Lesson(run.browser, run.url, run.calendar_s, width, height,
                                   setup=setup)
         shown = lesson.page.evaluate(LAYOUT)
-        screenshot = lesson.screenshot()
+        box = picture_box(shown["area"], ratio)
+        # The frame the screenshot waits for may come before the browser has put the picture on
+        # the screen.
+        wrong = page_test.settled(lambda: shows_the_title(title, lesson.screenshot(), box),
+                                  lambda wrong: wrong is None)
         lesson.close()
         if not failures.check((shown["width"], shown["height"]) == (width, height),
                               f"{what}: the page is laid out {shown['width']} wide"):
             continue
         failures.check(inside(shown["area"], width, height),
                        f"{what}: the picture's area {shown['area']} is not all on the screen")
-        box = picture_box(shown["area"], ratio)
-        wrong = shows_the_title(title, screenshot, box)
         failures.check(wrong is None, f"{what}: {wrong}")
         if not failures.check(shown["keyboard_shown"] == touch,
                               f"{what}: the keyboard is {'not ' * touch}shown"):
@@ -259,5 +306,6 @@ def screen_shapes(failures, run):
 SCENARIOS = {
     "touch_lesson": a_lesson_by_touch,
     "system_keyboards": system_keyboards,
+    "long_paste": a_long_paste,
     "screen_shapes": screen_shapes,
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """The page as an installed web app, in Debian's headless Chromium: once opened it starts with
-no network; an update replaces every file at once, and no start mixes two versions; Chromium
-finds nothing that keeps it from installing the page, and the manifest's icons load.
+no network; an update replaces every file at once, and no start mixes two versions; Debian's
+full Chromium finds nothing that keeps it from installing the page, and finds what keeps it
+from installing one with a broken manifest, and the manifest's icons load.
 
     web_app_test.py WEB_DIR SCREENS_DIR OUT_DIR SCENARIO
 
@@ -18,6 +19,7 @@ import subprocess
 import sys
 
 from browser_test import PAGE_CLOCK_AND_FRAMES, READ_CANVAS, compare_canvas, run_in_chromium
+from devtools import BROWSERS, FULL_CHROMIUM
 
 REPOSITORY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
@@ -165,6 +167,10 @@ def change_the_page(directory):
         file.write(text.replace("<title>Continents</title>", f"<title>{CHANGED_TITLE}</title>"))
     with open(os.path.join(directory, "continents.js"), "a") as file:
         file.write("\nwindow.changed_script = true;\n")
+    write_the_worker(directory)
+
+
+def write_the_worker(directory):
     subprocess.run(["cmake", f"-DWEB_DIR={directory}",
                     f"-DTEMPLATE={REPOSITORY}/src/display/web/service-worker.js",
                     "-P", f"{REPOSITORY}/cmake/service_worker.cmake"], check=True)
@@ -199,17 +205,52 @@ def an_update(failures, run):
     compare_canvas(failures, tab, run.screens_dir, run.out_dir, "title")
 
 
+def without_names(manifest):
+    return {key: value for key, value in manifest.items() if key not in ("name", "short_name")}
+
+
+# Manifests, as a change of the built one, and the installability errors Chromium must find.
+MANIFESTS = [
+    ("as built", lambda manifest: manifest, []),
+    ("with no name", without_names, ["manifest-missing-name-or-short-name"]),
+]
+
+
+def change_the_manifest(directory, change):
+    """The page's manifest changed, and the service worker written again as the build writes
+    it, so that it keeps the changed one."""
+    path = os.path.join(directory, "continents.webmanifest")
+    with open(path) as file:
+        manifest = json.load(file)
+    with open(path, "w") as file:
+        json.dump(change(manifest), file)
+    write_the_worker(directory)
+
+
 def installable(failures, run):
-    tab = Tab(run.browser, run.url, run.calendar_s)
-    if not failures.check(tab.worker_ready(), "the page's service worker did not start"):
-        return
-    errors = tab.page.call("Page.getInstallabilityErrors")["installabilityErrors"]
-    failures.check(errors == [], f"Chromium would not install the page: {errors}")
-    manifest_url = tab.page.call("Page.getAppManifest")["url"]
-    failures.check(manifest_url.endswith("/continents.webmanifest"),
-                   f"the page's manifest is {manifest_url!r}")
-    for src, (sizes, loaded) in tab.page.evaluate(ICON_SIZES % json.dumps(manifest_url)).items():
-        failures.check(sizes == loaded, f"icon {src}: {sizes} in the manifest, loaded {loaded}")
+    """Chromium finds nothing that keeps it from installing the page, and finds what keeps it
+    from installing a page whose manifest is broken; the manifest's icons load at their sizes.
+    In Debian's full Chromium: its headless shell finds no installability errors at all."""
+    for number, (what, change, wanted) in enumerate(MANIFESTS):
+        folder = os.path.join(os.path.dirname(run.page_dir), f"manifest-{number}")
+        shutil.copytree(run.page_dir, folder)
+        change_the_manifest(folder, change)
+        tab = Tab(run.browser, run.url.replace("/page/", f"/manifest-{number}/"), run.calendar_s)
+        if not failures.check(tab.worker_ready(), f"manifest {what}: no service worker"):
+            continue
+        errors = tab.page.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        found = sorted(error["errorId"] for error in errors)
+        failures.check(found == wanted, f"manifest {what}: installability errors {errors}, "
+                                        f"not {wanted}")
+        if wanted:
+            continue
+        manifest_url = tab.page.call("Page.getAppManifest")["url"]
+        failures.check(manifest_url.endswith("/continents.webmanifest"),
+                       f"the page's manifest is {manifest_url!r}")
+        for src, (sizes, loaded) in tab.page.evaluate(
+                ICON_SIZES % json.dumps(manifest_url)).items():
+            failures.check(sizes == loaded,
+                           f"icon {src}: {sizes} in the manifest, loaded {loaded}")
 
 
 SCENARIOS = {
@@ -237,7 +278,9 @@ def page_copy(web_dir, served):
 
 
 def main():
-    return run_in_chromium(SCENARIOS, page_copy, Run)
+    full = sys.argv[4:5] == ["installable"]
+    return run_in_chromium(SCENARIOS, page_copy, Run,
+                           binaries=[FULL_CHROMIUM] if full else BROWSERS)
 
 
 if __name__ == "__main__":

@@ -219,6 +219,36 @@
     }
   }
 
+  // A page sandboxed without allow-same-origin, by a frame or by the server's policy, has an
+  // origin of its own, which its files are not of: the browser fetches none of them for it.
+  // A page opened as a file has none either, and is told so by file_fault.
+  function sandbox_fault() {
+    end('The lesson cannot load its own files here: it is in a sandbox without ' +
+        'allow-same-origin, in a frame or by the web server\'s Content-Security-Policy.',
+        'Open the lesson in a page of its own, or let whoever made the page around it add ' +
+        'allow-same-origin to its sandbox.', 'origin: ' + window.origin + ' — ' + location.href);
+  }
+
+  // What the web server's Content-Security-Policy blocks that the lesson needs: its program, its
+  // scripts, its look or its files. Its pictures (the icons) and its worker it can do without.
+  // WebKit tells of a blocked WebAssembly program only in the error that its compiling ends in.
+  var needed_directive = /^(script-src|style-src|connect-src|default-src)/;
+  function policy_fault(blocked, detail) {
+    end('The web server\'s security policy (its Content-Security-Policy) keeps the lesson ' +
+        'from running: it blocks ' + blocked + '.',
+        'Let whoever looks after the server give the lesson\'s folder the policy it needs: ' +
+        'default-src \'self\'; script-src \'self\' \'wasm-unsafe-eval\'.', detail);
+  }
+  function policy_violation(event) {
+    if (event.disposition === 'report' || !needed_directive.test(event.effectiveDirective)) {
+      return;
+    }
+    policy_fault(/^(wasm-)?eval$/.test(event.blockedURI) ? 'its WebAssembly program'
+                 : event.blockedURI.replace(/.*\//, '') || event.blockedURI,
+                 event.effectiveDirective + ' blocked ' + event.blockedURI +
+                 ' — Content-Security-Policy: ' + event.originalPolicy);
+  }
+
   // Emscripten's own words end with advice for whoever builds the program.
   function page_fault(what) {
     end('The lesson stopped because of a fault in the page.',
@@ -233,6 +263,8 @@
       file_fault('continents.wasm', 'missing', words);
     } else if (/expected magic word 00 61 73 6d, found 3c/.test(words)) {
       file_fault('continents.wasm', 'web page', words);
+    } else if (/CompileError.*Content Security Policy/.test(words)) {
+      policy_fault('its WebAssembly program', words);
     } else if (/CompileError/.test(words)) {
       file_fault('continents.wasm', 'damaged', words);
     } else {
@@ -241,8 +273,14 @@
   }
 
   // A script of the page that did not load (in the capture phase, as a resource's error does not
-  // bubble), or that was a web page and not a program, which fails as it starts.
+  // bubble), or that was a web page and not a program, which fails as it starts. A page without
+  // its look (index.css) lays itself out again at its own resizing, which the browser tells of
+  // as an error of the layout's ResizeObserver: no fault, as the next frame lays it out.
   window.addEventListener('error', function(event) {
+    if (/^ResizeObserver loop/.test(event.message)) {
+      event.preventDefault();
+      return;
+    }
     var source = event.target && event.target.src;
     if (source) {
       return file_fault(source.replace(/.*\//, ''), 'missing', 'it did not load — ' + source);
@@ -250,17 +288,27 @@
     if (event.target !== window) {
       return;
     }
-    if (program_ready) {
+    if (ended) {
+      event.preventDefault();
+    } else if (program_ready) {
       page_fault(event.message);
     } else if (/\.js$/.test(event.filename)) {
       file_fault(event.filename.replace(/.*\//, ''), 'web page', event.message);
     }
   }, true);
+  // After the ending, what the fault brings after it has been told.
   window.addEventListener('unhandledrejection', function(event) {
-    if (program_ready) {
+    if (ended) {
+      event.preventDefault();
+    } else if (program_ready) {
       page_fault(event.reason);
     }
   });
+  if (window.origin === 'null' && location.protocol !== 'file:') {
+    sandbox_fault();
+  }
+  (window.continents_blocked || []).forEach(policy_violation);
+  document.addEventListener('securitypolicyviolation', policy_violation);
 
   // A touch screen has the keyboard from the first paint, so that the picture does not move when
   // the lesson starts; touch_library.js takes it from there.

@@ -7,8 +7,11 @@ mergeInto(LibraryManager.library, {
     context: null,
     // DOM key name (KeyboardEvent.key) to its index in the C++ key table.
     names: null,
-    // Keys typed and not yet taken, as page_take_key gives them.
+    // Keys typed and not yet taken, as page_take_key gives them. The program takes each as it
+    // comes, unless it has ended: no more are kept than an answer holds (answer_buffer in
+    // src/shared/run_state.h).
     keys: [],
+    most_keys: 81,
     // Ends the wait in progress, if any.
     wake: null,
     // What the program waits for: 'time', 'key' or 'line', as page_waiting_for last said.
@@ -63,6 +66,9 @@ mergeInto(LibraryManager.library, {
   // A key for the lesson, from the keyboard or from the page's touch input (touch_library.js).
   $page_push_key__deps: ['$page'],
   $page_push_key: function(key) {
+    if (page.keys.length >= page.most_keys) {
+      return;
+    }
     page.keys.push(key);
     if (page.wake) {
       page.wake();

@@ -2,6 +2,12 @@
 // The folder's page only (page_head.html): the program's wasm and data fetched from the page's
 // head, beside its script, rather than once that script has run.
 'use strict';
+// What the server's Content-Security-Policy blocks, for the page's words (index.js, which takes
+// them from here): the first blocks come as the fetches below start, before index.js listens.
+window.continents_blocked = [];
+document.addEventListener('securitypolicyviolation', function(event) {
+  window.continents_blocked.push(event);
+});
 // The wasm module is compiled as it arrives, while the script is still on its way; the script
 // takes it from here (page_data_library.js). A server that does not send it as
 // application/wasm gets it compiled once it is all there.
@@ -16,6 +22,8 @@ window.continents_wasm = WebAssembly.compileStreaming(fetch('continents.wasm'))
         return response.arrayBuffer();
       }).then(function(bytes) { return WebAssembly.compile(bytes); });
     });
+// Heard by the script once it runs; not a fault of the page until then.
+window.continents_wasm.catch(function() {});
 // The map's file is fetched beside it, its arrival counted for the loading line, and unpacked
 // with the browser's DecompressionStream as soon as it is all there, so that the program can
 // start as soon as its script has run (page_data_library.js takes it from here). A file that

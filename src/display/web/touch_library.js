@@ -18,6 +18,8 @@ mergeInto(LibraryManager.library, {
     composing: false,
     // The text of the composition in progress that has already gone to the lesson.
     sent: '',
+    // The longest answer the lesson reads (answer_buffer in src/shared/run_state.h).
+    longest_answer: 81,
   },
 
   // A key as a keyboard's keydown gives it, so that it goes the way the same key would.
@@ -108,17 +110,40 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Text put in at once, as a paste, a drop or dictation gives it, is at most one answer: its
+  // first line, with Enter where that ends, and no more of it than an answer holds. The rest is
+  // never looked at: a character takes at most two UTF-16 units.
+  $touch_type_line__deps: ['$touch', '$touch_key'],
+  $touch_type_line: function(text) {
+    var characters = Array.from(text.slice(0, 2 * touch.longest_answer + 2));
+    var end = characters.findIndex(function(character) {
+      return character === '\n' || character === '\r';
+    });
+    var line = end < 0 ? characters : characters.slice(0, end);
+    line.slice(0, touch.longest_answer).forEach(function(character) { touch_key(character); });
+    if (end >= 0 && end <= touch.longest_answer) {
+      touch_key('Enter');
+    }
+  },
+
   // Enter and Backspace of a system's keyboard come as edits of the field; a Backspace in an
-  // empty field edits nothing, and is the lesson's.
-  $touch_before_input__deps: ['$touch', '$touch_key'],
+  // empty field edits nothing, and is the lesson's. Text inserted outside a composition goes to
+  // the lesson without entering the field: the browser would put a paste of many lines into it
+  // a line at a time, each with its input event.
+  $touch_before_input__deps: ['$touch', '$touch_key', '$touch_type_line'],
   $touch_before_input: function(event) {
     var type = event['inputType'];
+    var transfer = event['dataTransfer'];
+    var text = event['data'] || (transfer && transfer.getData('text/plain'));
     if (type === 'insertLineBreak' || type === 'insertParagraph') {
       event.preventDefault();
       touch_key('Enter');
     } else if (type === 'deleteContentBackward' && touch.typing.value === '') {
       event.preventDefault();
       touch_key('Backspace');
+    } else if (/^insert/.test(type) && text && !touch.composing && !event['isComposing']) {
+      event.preventDefault();
+      touch_type_line(text);
     }
   },
 
