@@ -82,6 +82,9 @@ run_ending watched_run(long refused, bool refusing_after = false) {
         unsetenv("WAYLAND_DISPLAY");
         use_unseen_display();
         display::choose_window_mode(display::window_mode::windowed);
+        // Whole-number scaling keeps the picture at its own size in the window: the runs are
+        // about allocations, and a blended frame at every present would make each of them slow.
+        display::choose_scaling(display::scaling::whole_number);
         if (SDL_Init(SDL_INIT_EVENTS) != 0) {
             _exit(100);
         }
