@@ -156,13 +156,20 @@ class Lesson:
     def ending(self):
         return ended(self.page)
 
-    def screenshot(self):
-        """The page as shown. Taken only where the lesson waits for a key, as no timer of its
-        is due there: Chromium draws no new frame while the clock is stopped, and a screenshot
-        waits for one, so the clock runs while it is taken."""
+    def running(self, look):
+        """look()'s answer, looked for with the clock running: Chromium draws no new frame
+        while it is stopped, and a screenshot or a switch to full screen waits for one. Only
+        where the lesson waits for a key, as no timer of its is due there."""
         self.page.call("Emulation.setVirtualTimePolicy", policy="advance")
-        png = base64.b64decode(self.page.call("Page.captureScreenshot", format="png")["data"])
-        self.page.call("Emulation.setVirtualTimePolicy", policy="pause")
+        try:
+            return look()
+        finally:
+            self.page.call("Emulation.setVirtualTimePolicy", policy="pause")
+
+    def screenshot(self):
+        """The page as shown."""
+        png = base64.b64decode(self.running(
+            lambda: self.page.call("Page.captureScreenshot", format="png")["data"]))
         with Image.open(io.BytesIO(png)) as image:
             return image.convert("RGB")
 
@@ -285,8 +292,9 @@ ALT, CTRL, META = 1, 2, 4
 FULL_SCREEN = "document.fullscreenElement === document.documentElement"
 
 
-def full_screen_becomes(page, wanted):
-    return settled(lambda: page.evaluate(FULL_SCREEN), lambda now: now == wanted) == wanted
+def full_screen_becomes(lesson, wanted):
+    return lesson.running(lambda: settled(lambda: lesson.page.evaluate(FULL_SCREEN),
+                                          lambda now: now == wanted)) == wanted
 
 
 def keys_of_the_page(failures, run):
@@ -297,11 +305,12 @@ def keys_of_the_page(failures, run):
     lesson = run.open_lesson(run.url)
     page = lesson.page
     lesson.press("Enter", "Enter", 13, modifiers=ALT)
-    failures.check(full_screen_becomes(page, True), "Alt+Enter did not switch to full screen")
+    failures.check(full_screen_becomes(lesson, True), "Alt+Enter did not switch to full screen")
     lesson.press("c", "KeyC", 67, modifiers=META)
     compare_canvas(failures, lesson, screens_dir, out_dir, "title")
     lesson.press("Enter", "Enter", 13, modifiers=ALT)
-    failures.check(full_screen_becomes(page, False), "Alt+Enter again did not leave full screen")
+    failures.check(full_screen_becomes(lesson, False),
+                   "Alt+Enter again did not leave full screen")
     lesson.press("c", "KeyC", 67, modifiers=CTRL)
     lesson.settle()
     compare_canvas(failures, lesson, screens_dir, out_dir, "map")

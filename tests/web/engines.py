@@ -112,6 +112,10 @@ class ClockedLesson:
     def ending(self):
         return browser_test.ended(self.page)
 
+    def running(self, look):
+        """look()'s answer: the test's clock stops only the page's timers, not its frames."""
+        return look()
+
     def screenshot(self):
         with Image.open(io.BytesIO(self.page.screenshot_png())) as image:
             return image.convert("RGB")
